@@ -1,0 +1,37 @@
+// The four text pages of 25 rows by 80 columns, held as cells of a code page
+// 437 character and a colour attribute.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace tallywick {
+
+inline constexpr int kRows = 25;
+inline constexpr int kColumns = 80;
+inline constexpr int kPageCount = 4;
+
+// Attribute byte: bits 0-3 foreground, bits 4-6 background, bit 7 blink.
+inline constexpr std::uint8_t MakeAttribute(int foreground, int background) {
+  return static_cast<std::uint8_t>(((foreground & 16) << 3) | ((background & 7) << 4) |
+                                   (foreground & 15));
+}
+inline constexpr int ForegroundOf(std::uint8_t attribute) { return attribute & 15; }
+inline constexpr int BackgroundOf(std::uint8_t attribute) { return (attribute >> 4) & 7; }
+
+inline constexpr std::uint8_t kNormalAttribute = MakeAttribute(7, 0);   // light grey on black
+inline constexpr std::uint8_t kReverseAttribute = MakeAttribute(0, 7);  // black on light grey
+inline constexpr std::uint8_t kBrightAttribute = MakeAttribute(15, 0);  // bright white on black
+
+struct Cell {
+  std::uint8_t code = ' ';
+  std::uint8_t attribute = kNormalAttribute;
+  friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+// Cells row by row; row r, column c (both from 1) is at (r-1)*kColumns + (c-1).
+using Page = std::array<Cell, kRows * kColumns>;
+
+inline constexpr int CellIndex(int row, int column) { return (row - 1) * kColumns + (column - 1); }
+
+}  // namespace tallywick
