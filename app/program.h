@@ -1,0 +1,54 @@
+// The whole program on one console: start-up, the two working screens, the
+// error trap and the dispatcher that runs whichever fixed place comes next.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "console/console.h"
+
+namespace tallywick {
+
+class Calculator;
+class Conversion;
+
+struct ProgramOptions {
+  // Chooses the start mode as a PC's equipment-list byte would: 0x2D and
+  // 0x3D start in multi-page mode, 0x6D and 0x2F in single-page mode.
+  std::uint8_t equipment_byte = 0x2D;
+};
+
+class Program {
+ public:
+  Program(Console& console, ProgramOptions options);
+  ~Program();
+
+  // Runs StartUp and then the dispatcher until the program ends; returns the
+  // exit status (0 after Esc; kScriptUsedUp when a test script runs out).
+  // The fatal report ends the run with status 1.
+  int Run();
+
+  Calculator& calculator() { return *calculator_; }
+  Conversion& conversion() { return *conversion_; }
+  bool SinglePageMode() const { return single_page_mode_; }
+  bool SecondLegendShown() const { return second_legend_shown_; }
+
+ private:
+  void StartUp();
+  void SwitchScreenHandler();
+  void ToggleLegendHandler();
+  Place ErrorDispatch(const RaisedError& error);
+  void ShowCalcError(int message_index);
+  void ShowConvError(int message_index);
+  void FatalErrorReport(const RaisedError& error);
+  [[noreturn]] void RunPlace(Place place);
+
+  Console& console_;
+  ProgramOptions options_;
+  std::unique_ptr<Calculator> calculator_;
+  std::unique_ptr<Conversion> conversion_;
+  bool single_page_mode_ = false;     // 0: multi-page, 1: every screen on page 0
+  bool second_legend_shown_ = false;  // the calculator shows its logic legend
+};
+
+}  // namespace tallywick
