@@ -1,0 +1,225 @@
+#include "console/console.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "console/transfer.h"
+#include "numtext/raised_error.h"
+
+namespace tallywick {
+namespace {
+
+void CheckRange(int value, int low, int high, int site) {
+  if (value < low || value > high) Raise(kIllegalOperation, site);
+}
+
+}  // namespace
+
+Console::Console(ConsoleBackend& backend) : backend_(backend) {}
+
+// ============================================================================
+// Pages, position, colours
+// ============================================================================
+
+void Console::SetPages(int active, int visible) {
+  CheckRange(active, 0, kPageCount - 1, kSiteSetPages);
+  CheckRange(visible, 0, kPageCount - 1, kSiteSetPages);
+  // Entering 80x25 text mode from another mode blanks every page and resets
+  // the colours; the program enters it once, at the title screen.
+  if (!text_mode_selected_) {
+    text_mode_selected_ = true;
+    pages_.fill(Page{});
+    attribute_ = kNormalAttribute;
+  }
+  active_ = active;
+  visible_ = visible;
+}
+
+void Console::SetPages(int active) { SetPages(active, active); }
+
+void Console::MoveCursor(int row, int column) {
+  CheckRange(row, 1, kRows, kSiteMoveCursor);
+  CheckRange(column, 1, kColumns, kSiteMoveCursor);
+  row_ = row;
+  column_ = column;
+}
+
+// The cursor is never shown: naming the visibility only checks it.
+void Console::MoveCursor(int row, int column, int visibility) {
+  CheckRange(visibility, 0, 1, kSiteMoveCursor);
+  MoveCursor(row, column);
+}
+
+void Console::SetColours(int foreground, int background) {
+  CheckRange(foreground, 0, 31, kSiteSetColours);
+  CheckRange(background, 0, 7, kSiteSetColours);
+  attribute_ = MakeAttribute(foreground, background);
+}
+
+// ============================================================================
+// Writing and reading back
+// ============================================================================
+
+// One character at the output position.  After column 80 the position stands
+// past the row; the next character goes to column 1 of the next row.  Below
+// row 25 the page scrolls up a row (no screen of the program goes there).
+void Console::PutCharacter(std::uint8_t code) {
+  if (column_ > kColumns) {
+    column_ = 1;
+    ++row_;
+  }
+  Page& page = pages_[active_];
+  if (row_ > kRows) {
+    std::move(page.begin() + kColumns, page.end(), page.begin());
+    std::fill(page.end() - kColumns, page.end(), Cell{' ', attribute_});
+    row_ = kRows;
+  }
+  page[CellIndex(row_, column_)] = Cell{code, attribute_};
+  ++column_;
+}
+
+// A text that does not fit into the rest of the row starts at column 1 of
+// the next row, unless it already starts at column 1.
+void Console::WriteText(std::string_view text) {
+  const int length = static_cast<int>(text.size());
+  if (column_ != 1 && column_ + length - 1 > kColumns) {
+    column_ = 1;
+    ++row_;
+  }
+  for (char c : text) PutCharacter(static_cast<std::uint8_t>(c));
+}
+
+void Console::WriteLine(std::string_view text) {
+  WriteText(text);
+  column_ = 1;
+  ++row_;
+}
+
+void Console::WriteSpaces(int count) {
+  CheckRange(count, 0, 1 << 30, kSiteWriteSpaces);
+  for (int i = 0; i < count % kColumns; ++i) PutCharacter(' ');
+}
+
+void Console::ClearPage() {
+  pages_[active_].fill(Cell{' ', attribute_});
+  row_ = 1;
+  column_ = 1;
+}
+
+std::uint8_t Console::ReadCharAt(int row, int column) const {
+  CheckRange(row, 1, kRows, kSiteReadCharAt);
+  CheckRange(column, 1, kColumns, kSiteReadCharAt);
+  return pages_[active_][CellIndex(row, column)].code;
+}
+
+// ============================================================================
+// Keyboard and function-key traps
+// ============================================================================
+
+void Console::Beep() { backend_.Beep(); }
+
+void Console::SetNumLock() { backend_.SetNumLock(); }
+
+void Console::EndProgram() { throw ProgramEnd{0}; }
+
+void Console::CheckKeyNumber(int key) const {
+  CheckRange(key, 1, static_cast<int>(traps_.size()), kSiteFunctionKeyNumber);
+}
+
+void Console::SetFunctionKeyText(int key, std::string_view text) {
+  CheckKeyNumber(key);
+  CheckRange(static_cast<int>(text.size()), 0, 15, kSiteFunctionKeyText);
+  key_texts_[key - 1] = text;
+}
+
+void Console::SetKeyTrapHandler(int key, std::function<void()> handler) {
+  CheckKeyNumber(key);
+  traps_[key - 1].handler = std::move(handler);
+}
+
+void Console::EnableKeyTrap(int key) {
+  CheckKeyNumber(key);
+  traps_[key - 1].state = TrapState::kOn;
+}
+
+// Turning a trap off discards a press that was waiting for delivery.
+void Console::DisableKeyTrap(int key) {
+  CheckKeyNumber(key);
+  traps_[key - 1].state = TrapState::kOff;
+  std::erase(pending_, key);
+}
+
+bool Console::TrapPending(int key) const {
+  return std::find(pending_.begin(), pending_.end(), key) != pending_.end();
+}
+
+// A press of Fn (with or without Shift, Ctrl or Alt) while its trap is on or
+// held is consumed and left pending for the next step boundary.
+bool Console::ConsumedByTrap(const KeyCode& key) {
+  const int number = FunctionKeyNumber(key);
+  if (number == 0 || traps_[number - 1].state == TrapState::kOff) return false;
+  if (!TrapPending(number)) pending_.push_back(number);
+  return true;
+}
+
+void Console::PressNow(const KeyCode& key) {
+  if (!ConsumedByTrap(key)) typed_.push_back(key);
+}
+
+// One key per poll: keys queued by PressNow come first, then the next key
+// the back-end decodes.  A plain F1..F10 that carries a text types the text.
+KeyCode Console::PollKey() {
+  KeyCode key;
+  if (!typed_.empty()) {
+    key = std::move(typed_.front());
+    typed_.pop_front();
+  } else if (auto decoded = backend_.NextKey()) {
+    if (ConsumedByTrap(*decoded)) return {};
+    key = std::move(*decoded);
+  } else {
+    return {};
+  }
+  const int scan = ScanCodeOf(key);
+  if (scan >= scan::kF1 && scan < scan::kF1 + 10 && !key_texts_[scan - scan::kF1].empty()) {
+    const std::string& text = key_texts_[scan - scan::kF1];
+    for (std::size_t i = 1; i < text.size(); ++i) typed_.push_back(CharacterKey(text[i]));
+    return CharacterKey(text[0]);
+  }
+  return key;
+}
+
+// Delivers the first pending press whose trap is on (not held).  The handler
+// returns, or transfers control by throwing; either way the trap is on again
+// afterwards unless the handler turned it off.
+void Console::StepBoundary() {
+  const auto next = std::find_if(pending_.begin(), pending_.end(),
+                                 [&](int key) { return traps_[key - 1].state == TrapState::kOn; });
+  if (next == pending_.end()) return;
+  KeyTrap& trap = traps_[*next - 1];
+  pending_.erase(next);
+  trap.state = TrapState::kHeld;
+  struct Release {
+    KeyTrap& trap;
+    ~Release() {
+      if (trap.state == TrapState::kHeld) trap.state = TrapState::kOn;
+    }
+  } release{trap};
+  if (trap.handler) trap.handler();
+}
+
+KeyCode Console::WaitForKey() {
+  for (;;) {
+    StepBoundary();
+    KeyCode key = PollKey();
+    if (!key.empty()) return key;
+    // A press just consumed by a trap is delivered at the next boundary,
+    // without waiting for more input.
+    if (std::any_of(pending_.begin(), pending_.end(),
+                    [&](int k) { return traps_[k - 1].state == TrapState::kOn; })) {
+      continue;
+    }
+    backend_.WaitForInput(pages_[visible_]);
+  }
+}
+
+}  // namespace tallywick
