@@ -4,8 +4,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "console/console.h"
+#include "console/transfer.h"
+#include "numtext/raised_error.h"
 
 namespace tallywick {
 
@@ -32,6 +35,9 @@ class Program {
   Conversion& conversion() { return *conversion_; }
   bool SinglePageMode() const { return single_page_mode_; }
   bool SecondLegendShown() const { return second_legend_shown_; }
+  // The report line of a fatal error ("ERROR  7 ERROR LINE  1000 "), empty
+  // when the run did not end with one.
+  const std::string& FatalReport() const { return fatal_report_; }
 
  private:
   void StartUp();
@@ -40,7 +46,7 @@ class Program {
   Place ErrorDispatch(const RaisedError& error);
   void ShowCalcError(int message_index);
   void ShowConvError(int message_index);
-  void FatalErrorReport(const RaisedError& error);
+  [[noreturn]] void FatalErrorReport(const RaisedError& error);
   [[noreturn]] void RunPlace(Place place);
 
   Console& console_;
@@ -49,6 +55,7 @@ class Program {
   std::unique_ptr<Conversion> conversion_;
   bool single_page_mode_ = false;     // 0: multi-page, 1: every screen on page 0
   bool second_legend_shown_ = false;  // the calculator shows its logic legend
+  std::string fatal_report_;          // the line FatalErrorReport wrote
 };
 
 }  // namespace tallywick

@@ -1,0 +1,50 @@
+// The two event keys: F10 moves between the working screens, F9 swaps the
+// calculator's key legends.
+#include "app/program.h"
+#include "calculator/calculator.h"
+#include "conversion/conversion.h"
+
+namespace tallywick {
+
+namespace {
+constexpr int kCalculatorPage = 2;
+constexpr int kConversionPage = 3;
+constexpr std::uint8_t kCalculatorMarker = 'a';  // the "a" of "Calculator Program"
+}  // namespace
+
+// Tells the screens apart by the second letter of the title on the active
+// page, then continues at the other screen's fixed place.  In multi-page mode
+// each screen comes back exactly as it was left; in single-page mode the
+// screen entered is drawn again with its current values.
+void Program::SwitchScreenHandler() {
+  const std::uint8_t screen_marker = console_.ReadCharAt(1, 31);
+  if (screen_marker == kCalculatorMarker) {
+    console_.DisableKeyTrap(9);  // the abandoned number entry cannot
+    if (single_page_mode_) {
+      conversion_->DrawConversionScreen();
+      conversion_->ShowConversion();
+    } else {
+      console_.SetPages(kConversionPage, kConversionPage);
+    }
+    throw ContinueAt{Place::kConversionMenu};
+  }
+  if (single_page_mode_) {
+    calculator_->DrawCalculatorScreen();
+    ToggleLegendHandler();
+    calculator_->ShowAllRegisters();
+  } else {
+    console_.SetPages(kCalculatorPage, kCalculatorPage);
+  }
+  throw ContinueAt{Place::kCalcKeyLoop};
+}
+
+void Program::ToggleLegendHandler() {
+  second_legend_shown_ = !second_legend_shown_;
+  if (second_legend_shown_) {
+    calculator_->DrawLogicLegend();
+  } else {
+    calculator_->DrawMathLegend();
+  }
+}
+
+}  // namespace tallywick

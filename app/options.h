@@ -1,0 +1,49 @@
+// The command line.  One table of options serves the parser, --help and the
+// manual page's check.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/program.h"
+
+namespace tallywick {
+
+inline constexpr std::string_view kVersion = "0.1.0";
+
+// Exit statuses of the program.
+inline constexpr int kExitNormal = 0;          // Esc
+inline constexpr int kExitFatalError = 1;      // an error without a message of its own
+inline constexpr int kExitUsage = 2;           // a bad option, or no terminal
+inline constexpr int kExitTerminalClosed = 3;  // the terminal went away under the program
+
+struct OptionSpec {
+  std::string_view name;      // "--equipment-byte"
+  std::string_view argument;  // "N", or empty for a flag
+  std::string_view help;      // one line for --help
+};
+
+inline constexpr std::array<OptionSpec, 4> kOptionTable = {{
+    {"--equipment-byte", "N",
+     "start as a PC whose equipment-list byte is N (0-255, decimal or 0x hex);"
+     " 0x2D, the default, starts in multi-page mode"},
+    {"--single-page", "", "start in single-page mode (the same as --equipment-byte=0x6D)"},
+    {"--help", "", "show this help and exit"},
+    {"--version", "", "show the version and exit"},
+}};
+
+struct ParsedOptions {
+  enum class Action { kRun, kHelp, kVersion, kError };
+  Action action = Action::kRun;
+  ProgramOptions program;
+  std::string error;  // for kError: what was wrong, in one line
+};
+
+ParsedOptions ParseOptions(const std::vector<std::string_view>& arguments);
+
+// The text --help prints.
+std::string HelpText();
+
+}  // namespace tallywick

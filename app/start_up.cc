@@ -1,0 +1,48 @@
+// Start-up: the keyboard, the handlers of the event keys, the start mode, the
+// title, and the two working screens laid out.
+#include "app/program.h"
+#include "app/title_screen.h"
+#include "calculator/calculator.h"
+#include "conversion/conversion.h"
+
+namespace tallywick {
+
+namespace {
+
+// The equipment-list test with the start-up video bits forced to the pattern
+// 01: one diskette drive, no maths coprocessor.  0x2D and 0x3D pass; 0x6D (two
+// drives) and 0x2F (a coprocessor) do not.
+bool StartsInMultiPageMode(std::uint8_t equipment_byte) {
+  return ((equipment_byte & 0xCF) | 0x10) == 0x1D;
+}
+
+}  // namespace
+
+// The registers and the conversion texts got their start values when the
+// screens were made, and the fixed tables and frame texts are constants.
+// Returns where control goes on: the start of the calculator loop.
+void Program::StartUp() {
+  console_.SetNumLock();
+  for (int key = 1; key <= 10; ++key) console_.SetFunctionKeyText(key, "");
+  console_.SetKeyTrapHandler(10, [this] { SwitchScreenHandler(); });
+  console_.SetKeyTrapHandler(9, [this] { ToggleLegendHandler(); });
+
+  single_page_mode_ = !StartsInMultiPageMode(options_.equipment_byte);
+  TitleScreen(console_);
+  if (!single_page_mode_) {
+    // Both working screens are drawn while the title is still on show.
+    console_.SetPages(2, 0);
+    calculator_->DrawCalculatorScreen();
+    calculator_->DrawMathLegend();
+    console_.SetPages(3, 0);
+    conversion_->DrawConversionScreen();
+    console_.WaitForKey();  // any key: it only ends the wait
+    console_.SetPages(2, 2);
+  } else {
+    console_.WaitForKey();
+    calculator_->DrawCalculatorScreen();
+    calculator_->DrawMathLegend();
+  }
+}
+
+}  // namespace tallywick

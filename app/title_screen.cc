@@ -1,0 +1,80 @@
+#include "app/title_screen.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tallywick {
+namespace {
+
+constexpr int kBoxColumn = 25;
+constexpr int kInnerWidth = 29;
+
+constexpr std::string_view kProductTitle = "TALLYWICK";
+constexpr std::array<std::string_view, 2> kCreditLines = {
+    "Calculator and conversions",
+    "Version 0.1.0",
+};
+
+// Each notice begins with one blank, so its text starts in column 2.
+struct Notice {
+  int row;
+  std::string_view text;
+};
+constexpr std::array<Notice, 6> kNotices = {{
+    {16, " An RPN calculator: type a number, then the key of an operation."},
+    {17, " A conversion screen: one number in decimal, hexadecimal, binary and octal."},
+    {19, " F10  switches between the calculator and the conversion screen."},
+    {20, " F9   swaps the calculator's key legend: math keys or logic keys."},
+    {21, " Esc  ends the program, from either screen."},
+    {22, " Each screen shows its keys; the manual page (man tallywick) lists them all."},
+}};
+
+constexpr std::string_view kPrompt = "*** Press any key to continue ***";
+
+static_assert(kInnerWidth - kProductTitle.size() == 20);
+static_assert([] {
+  for (const Notice& n : kNotices)
+    if (n.text.size() > 79 || n.text.front() != ' ') return false;
+  for (std::string_view line : kCreditLines)
+    if (line.size() > kInnerWidth) return false;
+  return true;
+}());
+
+// A row of the box: the side bars around `text` centred in the inner columns.
+std::string BoxRow(std::string_view text) {
+  const std::size_t left = (kInnerWidth - text.size()) / 2;
+  const std::size_t right = kInnerWidth - text.size() - left;
+  return "\xBA" + std::string(left, ' ') + std::string(text) + std::string(right, ' ') + "\xBA";
+}
+
+std::string BoxBorder(char left, char right) {
+  return left + std::string(kInnerWidth, '\xCD') + right;
+}
+
+}  // namespace
+
+void TitleScreen(Console& console) {
+  console.SetPages(0, 0);
+  console.SetColours(15, 0);
+  const std::array<std::string, 9> box = {
+      BoxBorder('\xC9', '\xBB'), BoxRow(""), BoxRow(kProductTitle),   BoxRow(""),
+      BoxRow(kCreditLines[0]),   BoxRow(""), BoxRow(kCreditLines[1]), BoxRow(""),
+      BoxBorder('\xC8', '\xBC'),
+  };
+  console.MoveCursor(4, kBoxColumn, 0);
+  console.WriteText(box[0]);
+  for (int row = 5; row <= 12; ++row) {
+    console.MoveCursor(row, kBoxColumn);
+    console.WriteText(box[row - 4]);
+  }
+  console.SetColours(7, 0);
+  for (const Notice& notice : kNotices) {
+    console.MoveCursor(notice.row, 1);
+    console.WriteLine(notice.text);
+  }
+  console.MoveCursor(25, 24);
+  console.WriteText(kPrompt);  // no line end: the page must not scroll
+}
+
+}  // namespace tallywick
