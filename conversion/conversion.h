@@ -1,0 +1,65 @@
+// The conversion screen: one number typed in decimal, hexadecimal, binary or
+// octal and shown in all four, with its 16-bit two's complement on demand.
+//
+// ConversionMenu never returns.  It is left by exceptions only: ContinueAt
+// from the F10 handler, RaisedError 206 to 208 from a conversion, and
+// ProgramEnd from Esc (or from a test script that is used up).
+#pragma once
+
+#include <string_view>
+
+#include "console/console.h"
+#include "conversion/conversion_state.h"
+
+namespace tallywick {
+
+class Conversion {
+ public:
+  explicit Conversion(Console& console);
+
+  // The menu loop: " Enter Choice " on row 10, one key, its action, again.
+  [[noreturn]] void ConversionMenu();
+  // Clears the active page and draws the template (no results).
+  void DrawConversionScreen();
+  // Writes the four texts into the result fields of rows 15 and 17.
+  void ShowConversion();
+
+  ConversionState& State() { return state_; }
+  const ConvEntryState& Entry() const { return entry_; }
+
+  // ConvErrorShown: set by the error trap when it shows a message on row 21;
+  // the next one-character key blanks the message and clears it.
+  bool conv_error_shown = false;
+
+ private:
+  // --- menu and digit entry -------------------------------------------------
+  void RunMenuChoice(int choice);
+  void ReadEntryKey();
+  bool HandleControlKey(char key);
+  void EraseEcho();
+  void EnterDecimal();
+  void EnterHex();
+  void EnterBinary();
+  void EnterOctal();
+  void OpenEntry(EntryMode mode, int prompt, int column, int blanks);
+  void EchoNumber(std::string_view text);
+  void EchoGroupedBinary();
+
+  // --- conversions ------------------------------------------------------------
+  void ConvertFromDecimal(const std::string& text);
+  void ConvertFromHex(const std::string& text);
+  void ConvertFromBinary(const std::string& grouped);
+  void ConvertFromOctal(const std::string& text);
+  void ToggleComplement();
+
+  // --- writing ---------------------------------------------------------------
+  void WriteAt(int row, int column, std::string_view text);
+  void BlankAt(int row, int column, int count);
+  void WriteNumberAt(int row, int column, std::string_view text);
+
+  Console& console_;
+  ConversionState state_;  // the number in its four texts
+  ConvEntryState entry_;   // the entry being typed
+};
+
+}  // namespace tallywick

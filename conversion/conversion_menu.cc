@@ -1,0 +1,34 @@
+// ConversionMenu: the one-key menu of the conversion screen.
+#include "conversion/conversion.h"
+
+namespace tallywick {
+
+Conversion::Conversion(Console& console) : console_(console) {}
+
+void Conversion::ConversionMenu() {
+  for (;;) {
+    entry_.mode = EntryMode::kMenuChoice;
+    BlankAt(10, 11, 67);  // whatever entry was left on row 10
+    console_.MoveCursor(10, 32, 0);
+    console_.SetColours(0, 7);
+    console_.WriteText(" Enter Choice ");
+    console_.SetColours(7, 0);
+    ReadEntryKey();
+    // "1" to "5" choose; Enter and Backspace show the prompt again.
+    const bool chosen = entry_.key >= '1' && entry_.key <= '5';
+    RunMenuChoice(chosen ? entry_.key - '0' : 0);
+  }
+}
+
+void Conversion::RunMenuChoice(int choice) {
+  switch (choice) {
+    case 1: EnterDecimal(); break;
+    case 2: EnterHex(); break;
+    case 3: EnterBinary(); break;
+    case 4: EnterOctal(); break;
+    case 5: ToggleComplement(); break;
+    default: break;
+  }
+}
+
+}  // namespace tallywick

@@ -1,0 +1,49 @@
+// The fixed tables and frame texts of the conversion screen.  Characters
+// beyond ASCII are code page 437 codes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace tallywick {
+
+// Box-drawing characters of code page 437.
+inline constexpr char kBoxBar = '\xB3';          // 179 │
+inline constexpr char kBoxTeeLeft = '\xB4';      // 180 ┤
+inline constexpr char kBoxTopRight = '\xBF';     // 191 ┐
+inline constexpr char kBoxBottomLeft = '\xC0';   // 192 └
+inline constexpr char kBoxTeeRight = '\xC3';     // 195 ├
+inline constexpr char kBoxDash = '\xC4';         // 196 ─
+inline constexpr char kBoxBottomRight = '\xD9';  // 217 ┘
+inline constexpr char kBoxTopLeft = '\xDA';      // 218 ┌
+
+// DigitValue: element k holds k, the value of the digit HexDigit[k].
+inline constexpr std::array<std::int16_t, 16> DigitValue = {0, 1, 2,  3,  4,  5,  6,  7,
+                                                            8, 9, 10, 11, 12, 13, 14, 15};
+
+// HexDigit: the hexadecimal digit of each value 0 to 15, upper case.
+inline constexpr std::array<std::string_view, 16> HexDigit = {
+    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F"};
+
+// NibbleText: the four binary digits of each value 0 to 15 and the blank
+// that ends every group of the binary field.
+inline constexpr std::array<std::string_view, 16> NibbleText = {
+    "0000 ", "0001 ", "0010 ", "0011 ", "0100 ", "0101 ", "0110 ", "0111 ",
+    "1000 ", "1001 ", "1010 ", "1011 ", "1100 ", "1101 ", "1110 ", "1111 "};
+
+// EntryPrompt: the prompt of each entry on row 10, all 44 characters long.
+inline constexpr std::array<std::string_view, 4> EntryPrompt = {
+    "Enter Decimal Number (-32,768 to 1,048,575).",
+    "Enter Hexadecimal Number (0 to FFFFF). . . .",
+    "Enter Binary Number (20 Digits Max). . . . .",
+    "Enter Octal Number (0 to 3,777,777). . . . ."};
+
+// BoxDash77: the top and bottom borders between their corners.
+extern const std::string_view BoxDash77;
+// ConvRowFrame: a side row of the box, │ 77 blanks │.
+extern const std::string_view ConvRowFrame;
+// ConvRuleFrame: a divider of the box, ├ 77 × ─ ┤.
+extern const std::string_view ConvRuleFrame;
+
+}  // namespace tallywick

@@ -1,0 +1,25 @@
+// The three ways the conversion screen writes: a text, blanks, and a number
+// laid out in the format derived from its own text.  The cursor stays hidden.
+#include "calculator/display_format.h"
+#include "conversion/conversion.h"
+
+namespace tallywick {
+
+void Conversion::WriteAt(int row, int column, std::string_view text) {
+  console_.MoveCursor(row, column, 0);
+  console_.WriteText(text);
+}
+
+void Conversion::BlankAt(int row, int column, int count) {
+  console_.MoveCursor(row, column, 0);
+  console_.WriteSpaces(count);
+}
+
+// "0017" is written as "    17.": leading zeros and blanks of the text widen
+// the field.  An empty text writes nothing.
+void Conversion::WriteNumberAt(int row, int column, std::string_view text) {
+  if (text.empty()) return;
+  WriteAt(row, column, FormatNumber(ChooseDisplayFormat(text), ReadNumber(text)));
+}
+
+}  // namespace tallywick
