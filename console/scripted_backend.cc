@@ -31,6 +31,7 @@ std::optional<KeyCode> ScriptedBackend::NextKey() {
 void ScriptedBackend::WaitForInput(const Page& visible) {
   shown_ = visible;
   ++presentations_;
+  if (wait_hook_) wait_hook_();
   if (!keys_.empty()) return;
   if (script_.empty()) throw ProgramEnd{kScriptUsedUp};
   Chunk chunk = std::move(script_.front());

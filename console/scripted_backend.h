@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,9 @@ class ScriptedBackend : public ConsoleBackend {
   int Presentations() const { return presentations_; }
   const Page& Shown() const { return shown_; }  // the page shown at the last wait
   bool NumLockSet() const { return num_lock_; }
+  // Runs at every wait, before the next chunk is released: lets a test look
+  // at the program between keys (its stack depth, its memory, its pages).
+  void SetWaitHook(std::function<void()> hook) { wait_hook_ = std::move(hook); }
 
   // ConsoleBackend
   std::optional<KeyCode> NextKey() override;
@@ -63,6 +67,7 @@ class ScriptedBackend : public ConsoleBackend {
   int beeps_ = 0;
   int presentations_ = 0;
   bool num_lock_ = false;
+  std::function<void()> wait_hook_;
 };
 
 }  // namespace tallywick
