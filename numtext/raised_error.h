@@ -55,8 +55,11 @@ enum RaiseSite : int {
   kSiteFunctionKeyText = 205,
   kSiteWriteSpaces = 206,
 
-  // calculator (300-399): one entry per raising place, added with the code
+  // calculator (300-399)
   kSiteCalculatorFirst = 300,
+  kSiteDivideByZeroX = 301,     // Divide or Reciprocal with X = 0
+  kSiteRootZero = 302,          // Root with X = 0
+  kSiteMemoryDivide = 303,      // memory division with X = 0
 
   // conversion (400-499)
   kSiteConvertFromDecimal = 400,

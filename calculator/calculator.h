@@ -1,0 +1,79 @@
+// The calculator screen: its page, its registers and the loop that reads keys
+// and runs operations.  The fixed places CalculatorLoop, CalcRestart and
+// CalcKeyLoop never return: control leaves them by an exception (ContinueAt
+// from the F10 handler, RaisedError from an operation, ProgramEnd from Esc),
+// which the program's dispatcher catches.
+#pragma once
+
+#include <string>
+
+#include "calculator/calculator_state.h"
+#include "console/console.h"
+
+namespace tallywick {
+
+class Calculator {
+ public:
+  explicit Calculator(Console& console);
+
+  // --- the fixed places ------------------------------------------------------
+  [[noreturn]] void CalculatorLoop();  // X = 0, ShowAllRegisters, then CalcRestart
+  [[noreturn]] void CalcRestart();     // a fresh entry, then CalcKeyLoop
+  [[noreturn]] void CalcKeyLoop();     // resumes the entry (or a waiting memory prompt) as kept
+
+  // --- the page --------------------------------------------------------------
+  void DrawCalculatorScreen();  // clears the active page: frame, texts, fixed legends
+  void DrawMathLegend();        // F1 to F4 with their Shift, Alt and Ctrl forms
+  void DrawLogicLegend();       // F5 to F8, Shift-F5 and Shift-F6
+  void ShowStack();
+  void ShowAllRegisters();      // the stack, the memories and the X field as last shown
+  void ShowX();                 // X at row 21, column 52
+
+  // --- read-back -------------------------------------------------------------
+  CalcRegisters& Registers() { return state_.registers; }
+  const CalculatorState& State() const { return state_; }
+  const std::string& EntryLine() const { return state_.entry_line; }
+  int KeyAction() const { return state_.key_action; }
+
+  // CalcErrorShown: set by the error trap when it shows a message at row 18,
+  // column 52; the next key that reaches the entry step blanks the message and
+  // clears it.
+  bool calc_error_shown = false;
+
+ private:
+  enum class PassEnd { kRedraw, kRestart };
+
+  // The loop (calculator_loop.cc).
+  void ResetEntry();
+  PassEnd RunPass();
+  void ReadEntry();
+  void EchoEntry();
+  PassEnd Dispatch();
+  void WriteXField(int column, const std::string& text);
+
+  // The entry step (entry_step.cc).
+  void EntryStep();
+  bool TakeCharacterKey(char key);
+  bool TakeExtendedKey(int scan_code);
+  bool TakeDelete();
+  void CloseEntry(int key_action);
+  [[noreturn]] void EndFromEscape();
+
+  // The register display (register_display.cc).
+  void ShowMemory(int index);
+  void WriteMemoryValue(int index);
+
+  // The memory command (memory_command.cc).
+  PassEnd MemoryCommand();
+  void ClearMemory();
+  PassEnd RunMemoryPrompts();
+  int ReadPromptKey(int& key_action);
+  PassEnd StoreOrRecall(int index);
+  PassEnd MemoryArithmetic(int index);
+  PassEnd EndMemoryCommand(PassEnd end);
+
+  Console& console_;
+  CalculatorState state_;
+};
+
+}  // namespace tallywick

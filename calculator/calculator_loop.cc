@@ -1,0 +1,116 @@
+// The calculator loop: read keys through the entry step, echo the number
+// being typed, lift the stack when a new number begins, and on an operation
+// key move the number into X, run the operation and redraw.  The three fixed
+// places are entered by the dispatcher and never return; a restart inside the
+// loop is a turn of the loop, not a deeper call.
+#include "calculator/calculator.h"
+#include "calculator/calculator_frame.h"
+#include "calculator/display_format.h"
+#include "calculator/operations.h"
+#include "calculator/register_stack.h"
+
+namespace tallywick {
+
+Calculator::Calculator(Console& console) : console_(console) {}
+
+void Calculator::CalculatorLoop() {
+  state_.registers.register_x = Double();
+  state_.x_field_column = 0;  // nothing shown in the X field yet: show X
+  ShowAllRegisters();
+  CalcRestart();
+}
+
+void Calculator::CalcRestart() {
+  ResetEntry();
+  CalcKeyLoop();
+}
+
+// A memory command left at its prompt by F10 waits there again; otherwise
+// the entry goes on where it stood.
+void Calculator::CalcKeyLoop() {
+  for (;;) {
+    const PassEnd end = state_.memory_prompt != MemoryPrompt::kNone ? RunMemoryPrompts() : RunPass();
+    if (end == PassEnd::kRedraw) {
+      ShowStack();
+      ShowX();
+    }
+    ResetEntry();
+  }
+}
+
+void Calculator::ResetEntry() {
+  state_.entry_line.clear();
+  state_.calc_entry_open = true;
+  state_.blank_x_pending = true;
+  state_.key_action = 0;
+  state_.memory_prompt = MemoryPrompt::kNone;
+}
+
+// One pass: keys until an operation key, then the operation.
+Calculator::PassEnd Calculator::RunPass() {
+  ReadEntry();
+  if (state_.entry_line.empty()) {
+    state_.registers.lift_flag = false;
+  } else {
+    state_.registers.register_x = ReadNumber(state_.entry_line);
+  }
+  return Dispatch();
+}
+
+void Calculator::ReadEntry() {
+  while (state_.calc_entry_open) {
+    EntryStep();
+    if (state_.key_action != 0) return;
+    if (state_.blank_x_pending) {
+      state_.blank_x_pending = false;
+      console_.MoveCursor(kXFieldRow, kXFieldColumn, 0);
+      console_.WriteSpaces(kFieldWidth);
+    }
+    if (state_.registers.lift_flag) {  // the stack lift: a new number pushes the old X
+      state_.registers.lift_flag = false;
+      PushX(state_.registers);
+      ShowStack();
+    }
+    EchoEntry();
+  }
+}
+
+// "." shows as "0." and "0" as "0"; any other entry as its value in the
+// format of its own text ("000123" leaves room for the zeros: "     123.").
+void Calculator::EchoEntry() {
+  const std::string& entry = state_.entry_line;
+  std::string text;
+  if (entry == ".") {
+    text = "0.";
+  } else if (entry == "0") {
+    text = "0";
+  } else {
+    text = FormatNumber(ChooseDisplayFormat(entry), ReadNumber(entry));
+  }
+  WriteXField(kEntryEchoColumn, text);
+}
+
+Calculator::PassEnd Calculator::Dispatch() {
+  const int action = state_.key_action;
+  if (action >= 8 && action <= 10) return MemoryCommand();
+  kOperationTable[action](state_.registers);
+  return PassEnd::kRedraw;
+}
+
+// X in the format of its text without the sign position.
+void Calculator::ShowX() {
+  const Double x = state_.registers.register_x;
+  console_.MoveCursor(kXFieldRow, kXFieldColumn, 0);
+  console_.WriteSpaces(kFieldWidth);
+  WriteXField(kXFieldColumn, FormatNumber(ChooseDisplayFormat(SignlessText(x)), x));
+}
+
+// Writes into the X field and keeps what stands there, for the full redisplay.
+void Calculator::WriteXField(int column, const std::string& text) {
+  console_.MoveCursor(kXFieldRow, column, 0);
+  console_.WriteText(text);
+  state_.x_field_text = text;
+  state_.x_field_column = column;
+}
+
+}  // namespace tallywick

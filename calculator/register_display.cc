@@ -1,0 +1,52 @@
+// The register fields of the calculator page.  Each number is laid out in a
+// format derived from its own text and written from a fixed left column: the
+// stack levels and X with 16 digits, the memories as singles with 7.
+#include "calculator/calculator.h"
+#include "calculator/calculator_frame.h"
+#include "calculator/display_format.h"
+
+namespace tallywick {
+
+void Calculator::ShowStack() {
+  for (int level = 1; level <= 4; ++level) {
+    const Double value = state_.registers.StackLevel(level);
+    const std::string format = ChooseDisplayFormat(SignlessText(value));
+    const int row = kStackRow[level - 1];
+    console_.MoveCursor(row, kStackColumn, 0);
+    console_.WriteSpaces(kFieldWidth);
+    console_.MoveCursor(row, kStackColumn, 0);
+    console_.WriteText(FormatNumber(format, value));
+  }
+}
+
+// The memory M(index + 1) as a single, in the format of the single's text
+// (with its sign position).  Raises kOutOfRange for a value a single cannot hold.
+void Calculator::WriteMemoryValue(int index) {
+  const Single value = ToSingle(state_.registers.memory_register[index]);
+  const std::string format = ChooseDisplayFormat(NumberText(value));
+  console_.MoveCursor(kMemoryRow[index], kMemoryCol[index]);
+  console_.WriteLine(FormatNumber(format, value));
+}
+
+// Runs on a freshly drawn page, so the memory fields are not blanked first.
+// The X field shows again what it showed last (an echo from column 53 or X
+// from column 52): the number being typed or the last result, as before the
+// page was drawn.  Before anything was shown there it shows X.
+void Calculator::ShowAllRegisters() {
+  ShowStack();
+  for (int index = 0; index < 6; ++index) WriteMemoryValue(index);
+  if (state_.x_field_column == 0) {
+    ShowX();
+    return;
+  }
+  console_.MoveCursor(kXFieldRow, state_.x_field_column);
+  console_.WriteText(state_.x_field_text);
+}
+
+void Calculator::ShowMemory(int index) {
+  console_.MoveCursor(kMemoryRow[index], kMemoryCol[index], 0);
+  console_.WriteSpaces(18);
+  WriteMemoryValue(index);
+}
+
+}  // namespace tallywick
