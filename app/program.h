@@ -39,11 +39,15 @@ class Program {
   // when the run did not end with one.
   const std::string& FatalReport() const { return fatal_report_; }
 
+  // The error trap: shows the message of a handled code and names the place
+  // to resume at; any other code ends the program with the fatal report
+  // (throws ProgramEnd{1}).
+  Place ErrorDispatch(const RaisedError& error);
+
  private:
   void StartUp();
   void SwitchScreenHandler();
   void ToggleLegendHandler();
-  Place ErrorDispatch(const RaisedError& error);
   void ShowCalcError(int message_index);
   void ShowConvError(int message_index);
   [[noreturn]] void FatalErrorReport(const RaisedError& error);

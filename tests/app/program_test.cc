@@ -1,0 +1,198 @@
+// The whole program on the scripted back-end: start modes, switching, the
+// error trap, and that transfers of control leave nothing behind.
+#include "app/program.h"
+
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <cstdint>
+#include <string>
+
+#include "calculator/calculator.h"
+#include "console/scripted_backend.h"
+#include "conversion/conversion.h"
+
+namespace tallywick {
+namespace {
+
+const KeyCode kF9 = ExtendedKey(67), kF10 = ExtendedKey(68);
+
+std::string RowText(const Page& page, int row, int from = 1, int to = kColumns) {
+  std::string text;
+  for (int c = from; c <= to; ++c) text += static_cast<char>(page[CellIndex(row, c)].code);
+  return text;
+}
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  ProgramTest() { backend.Attach(&console); }
+
+  int Run(std::uint8_t equipment_byte = 0x2D) {
+    program = std::make_unique<Program>(console, ProgramOptions{equipment_byte});
+    return program->Run();
+  }
+  const Page& Visible() const { return console.PageCells(console.VisiblePage()); }
+  std::uint8_t MarkerShown() const { return Visible()[CellIndex(1, 31)].code; }
+
+  ScriptedBackend backend;
+  Console console{backend};
+  std::unique_ptr<Program> program;
+};
+
+struct ModeCase {
+  std::uint8_t equipment_byte;
+  bool single_page;
+};
+
+class StartModeTest : public ProgramTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(StartModeTest, TheEquipmentByteChoosesTheMode) {
+  backend.TypeText("x");
+  EXPECT_EQ(Run(GetParam().equipment_byte), kScriptUsedUp);
+  EXPECT_EQ(program->SinglePageMode(), GetParam().single_page);
+  EXPECT_EQ(console.VisiblePage(), GetParam().single_page ? 0 : 2);
+  EXPECT_EQ(RowText(Visible(), 1, 30, 47), "Calculator Program");
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, StartModeTest,
+                         ::testing::Values(ModeCase{0x2D, false}, ModeCase{0x3D, false},
+                                           ModeCase{0x6D, true}, ModeCase{0x2F, true}));
+
+TEST_F(ProgramTest, MultiPageDrawsBothScreensWhileTheTitleIsShown) {
+  Run();  // no key: the title waits
+  EXPECT_EQ(console.VisiblePage(), 0);
+  EXPECT_NE(RowText(backend.Shown(), 25).find("Press any key"), std::string::npos);
+  EXPECT_EQ(RowText(console.PageCells(2), 1, 30, 47), "Calculator Program");
+  EXPECT_EQ(RowText(console.PageCells(3), 1, 30, 47), "Conversion Program");
+  EXPECT_TRUE(backend.NumLockSet());
+}
+
+TEST_F(ProgramTest, F9AndF10AtTheTitleOnlyDismissIt) {
+  backend.Type({kF10});
+  Run();
+  EXPECT_EQ(MarkerShown(), 'a');
+  EXPECT_FALSE(program->SecondLegendShown());
+  EXPECT_EQ(backend.Beeps(), 0);
+}
+
+TEST_F(ProgramTest, F10SwitchesBackAndForth) {
+  backend.TypeText("x");
+  backend.Type({kF10});
+  Run();
+  EXPECT_EQ(console.VisiblePage(), 3);
+  EXPECT_EQ(MarkerShown(), 'o');
+  EXPECT_EQ(RowText(console.PageCells(2), 1, 30, 47), "Calculator Program");
+}
+
+TEST_F(ProgramTest, SinglePageSwitchBackShowsTheOtherLegend) {
+  backend.TypeText("x");
+  backend.Type({kF10});
+  backend.Type({kF10});
+  Run(0x6D);
+  EXPECT_EQ(MarkerShown(), 'a');
+  EXPECT_TRUE(program->SecondLegendShown());
+  EXPECT_EQ(RowText(Visible(), 15, 5, 12), " F5  AND");
+}
+
+TEST_F(ProgramTest, EscEndsTheProgramWithPage0Blank) {
+  backend.TypeText("x");
+  backend.Type({kF10});
+  backend.Type({CharacterKey(27)});
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(console.VisiblePage(), 0);
+  for (int row = 1; row <= kRows; ++row) EXPECT_EQ(RowText(console.PageCells(0), row), std::string(80, ' '));
+}
+
+TEST_F(ProgramTest, AnUnknownCodeEndsTheProgramWithTheReport) {
+  backend.TypeText("x");
+  Run();
+  try {
+    program->ErrorDispatch(RaisedError{7, 1000});
+    FAIL() << "the report did not end the program";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.status, 1);
+  }
+  EXPECT_EQ(console.VisiblePage(), 0);
+  EXPECT_EQ(RowText(console.PageCells(0), 1, 1, 26), "ERROR  7 ERROR LINE  1000 ");
+  EXPECT_EQ(RowText(console.PageCells(0), 2), std::string(80, ' '));
+  EXPECT_EQ(program->FatalReport(), "ERROR  7 ERROR LINE  1000 ");
+}
+
+TEST_F(ProgramTest, SameWordsOnTwoScreensForCodes6And206) {
+  backend.TypeText("x");
+  Run();
+  console.SetPages(2, 2);
+  EXPECT_EQ(program->ErrorDispatch(RaisedError{kOutOfRange, 0}), Place::kCalcRestart);
+  EXPECT_EQ(RowText(console.PageCells(2), 18, 52, 65), " Out of Range ");
+  EXPECT_EQ(console.PageCells(2)[CellIndex(18, 52)].attribute, kReverseAttribute);
+  console.SetPages(3, 3);
+  EXPECT_EQ(program->ErrorDispatch(RaisedError{kConversionOutOfRange, 0}), Place::kConversionMenu);
+  EXPECT_EQ(RowText(console.PageCells(3), 21, 34, 47), " Out of Range ");
+  EXPECT_EQ(console.PageCells(3)[CellIndex(21, 33)].attribute, kNormalAttribute);
+  EXPECT_EQ(console.PageCells(3)[CellIndex(21, 34)].attribute, kReverseAttribute);
+  EXPECT_TRUE(program->calculator().calc_error_shown);
+  EXPECT_TRUE(program->conversion().conv_error_shown);
+}
+
+TEST_F(ProgramTest, ConversionMessagesAreCentredOnRow21) {
+  backend.TypeText("x");
+  Run();
+  console.SetPages(3, 3);
+  program->ErrorDispatch(RaisedError{kTooFewBinaryDigits, 0});
+  EXPECT_EQ(RowText(console.PageCells(3), 21, 20, 61), " Too Few Digits (Enter in groups of four) ");
+  program->ErrorDispatch(RaisedError{kOutsideComplementRange, 0});
+  EXPECT_EQ(RowText(console.PageCells(3), 21, 18, 63), " Out of 2's Complement Range -32768 to 32767 ");
+}
+
+// Records the stack depth and the heap in use at every wait of the program.
+class Footprint {
+ public:
+  explicit Footprint(ScriptedBackend& backend) {
+    backend.SetWaitHook([this] {
+      const auto depth = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+      const std::size_t heap = mallinfo2().uordblks;
+      if (++waits_ == kWarmUp) {
+        depth_ = depth;
+        heap_ = heap;
+      } else if (waits_ > kWarmUp) {
+        max_depth_change_ = std::max(max_depth_change_, depth > depth_ ? depth - depth_ : depth_ - depth);
+        max_heap_growth_ = std::max<long>(max_heap_growth_, static_cast<long>(heap) - static_cast<long>(heap_));
+      }
+    });
+  }
+  std::uintptr_t MaxDepthChange() const { return max_depth_change_; }
+  long MaxHeapGrowth() const { return max_heap_growth_; }
+  int Waits() const { return waits_; }
+
+ private:
+  static constexpr int kWarmUp = 50;
+  int waits_ = 0;
+  std::uintptr_t depth_ = 0, max_depth_change_ = 0;
+  std::size_t heap_ = 0;
+  long max_heap_growth_ = 0;
+};
+
+TEST_F(ProgramTest, TenThousandSwitchesLeaveStackAndHeapFlat) {
+  Footprint footprint(backend);
+  backend.TypeText("x");
+  for (int i = 0; i < 10000; ++i) backend.Type({kF10});
+  Run();
+  EXPECT_GT(footprint.Waits(), 10000);
+  EXPECT_EQ(footprint.MaxDepthChange(), 0u);
+  EXPECT_LE(footprint.MaxHeapGrowth(), 0);
+  EXPECT_EQ(MarkerShown(), 'a');  // an even number of switches
+}
+
+TEST_F(ProgramTest, TenThousandErrorsLeaveStackAndHeapFlat) {
+  Footprint footprint(backend);
+  backend.TypeText("x");
+  for (int i = 0; i < 10000; ++i) backend.TypeText("/");  // 0 / 0
+  Run();
+  EXPECT_GT(footprint.Waits(), 10000);
+  EXPECT_EQ(footprint.MaxDepthChange(), 0u);
+  EXPECT_LE(footprint.MaxHeapGrowth(), 0);
+  EXPECT_EQ(RowText(Visible(), 18, 52, 69), " Division by Zero ");
+}
+
+}  // namespace
+}  // namespace tallywick
