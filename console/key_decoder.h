@@ -5,6 +5,9 @@
 // arrive; Next() decodes at most one key and leaves the rest undecoded.
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -44,8 +47,37 @@ class KeyDecoder {
   bool HasBytes() const { return !buffer_.empty(); }
 
  private:
-  TerminalFamily family_;
-  std::string buffer_;  // undecoded bytes, oldest first
+  // Escape sequences of one family, bytes to KeyCode (key_table.cc).
+  using SequenceTable = std::map<std::string, KeyCode, std::less<>>;
+  static SequenceTable BuildSequenceTable(TerminalFamily family);
+  static KeyCode AltKey(char c);                  // ESC before an ordinary key
+  static KeyCode AltFormOf(const KeyCode& key);   // ESC before a whole sequence
+
+  // How many bytes the key at the front takes (key_extent.cc).
+  struct Extent {
+    bool complete;       // false: the bytes so far begin a longer sequence
+    std::size_t length;  // bytes of the key; all there are when incomplete
+  };
+  static Extent ExtentAt(std::string_view bytes);
+  static Extent EscapeExtent(std::string_view bytes);
+  static Extent CsiExtent(std::string_view bytes);
+  static Extent ConsoleFunctionKeyExtent(std::string_view bytes);
+  static Extent Ss3Extent(std::string_view bytes);
+  static Extent AltSequenceExtent(std::string_view bytes);
+  static Extent Utf8Extent(std::string_view bytes);
+  static int Utf8Length(unsigned char lead);      // 0 for a byte no character starts with
+
+  // One UTF-8 character as its code page 437 code (key_cp437.cc).
+  static KeyCode Utf8Key(std::string_view character);
+
+  KeyCode KeyFor(std::string_view bytes) const;
+  KeyCode KeyForSequence(std::string_view sequence) const;
+  std::string_view Undecoded() const;
+  void Consume(std::size_t count);
+
+  SequenceTable sequences_;
+  std::string buffer_;        // bytes fed, oldest first; empty once all are decoded
+  std::size_t decoded_ = 0;   // bytes at the front of buffer_ already decoded
 };
 
 }  // namespace tallywick
