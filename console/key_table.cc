@@ -128,7 +128,8 @@ void AddXtermModifiedRows(Table& table) {
     for (const ModifierDigit& modifier : kXtermModifiers) {
       std::string bytes(row.bytes);
       bytes[bytes.find('_')] = modifier.digit;
-      table.emplace(std::move(bytes), ToKeyCode(FunctionKey(modifier.first_scan, row.function_key)));
+      const PcKey key = FunctionKey(modifier.first_scan, row.function_key);
+      table.emplace(std::move(bytes), ToKeyCode(key));
     }
   }
 }
@@ -175,9 +176,9 @@ KeyCode KeyDecoder::AltKey(char c) {
 // ESC before a plain function key is that key with Alt; the PC has no Alt
 // form of the other keys the table knows.
 KeyCode KeyDecoder::AltFormOf(const KeyCode& key) {
-  const std::uint8_t s = ScanCodeOf(key);
-  if (s >= scan::kF1 && s < scan::kF1 + 10) return ToKeyCode(FunctionKey(scan::kAltF1, s - scan::kF1 + 1));
-  return ExtendedKey(scan::kUnknown);
+  const int n = FunctionKeyNumber(key);
+  const bool plain = n != 0 && ScanCodeOf(key) == scan::kF1 + n - 1;
+  return plain ? ToKeyCode(FunctionKey(scan::kAltF1, n)) : ExtendedKey(scan::kUnknown);
 }
 
 }  // namespace tallywick

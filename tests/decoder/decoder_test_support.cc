@@ -24,10 +24,16 @@ std::string Printable(std::string_view bytes) {
 }
 
 std::vector<KeyCode> DrainKeys(KeyDecoder& decoder) {
+  // Far more keys than any case has bytes: a decoder that takes no byte stops here.
+  constexpr std::size_t kMaxKeys = 1000;
   std::vector<KeyCode> keys;
   for (auto result = decoder.Next(false); result.status == KeyDecoder::Status::kKey;
        result = decoder.Next(false)) {
     keys.push_back(result.key);
+    if (keys.size() == kMaxKeys) {
+      ADD_FAILURE() << "the decoder keeps giving keys";
+      break;
+    }
   }
   return keys;
 }

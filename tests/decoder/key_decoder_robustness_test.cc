@@ -23,7 +23,8 @@ char RandomByte(std::mt19937& random) {
     case 0: return static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random));
     case 1: return static_cast<char>(std::uniform_int_distribution<int>(0x80, 0xBF)(random));
     default:
-      return kSequenceBytes[std::uniform_int_distribution<std::size_t>(0, sizeof kSequenceBytes - 2)(random)];
+      return kSequenceBytes[std::uniform_int_distribution<std::size_t>(
+          0, sizeof kSequenceBytes - 2)(random)];
   }
 }
 

@@ -128,7 +128,8 @@ TEST(KeyDecoderFunctionKeysTest, EscBeforeAPlainFunctionKeyIsAlt) {
       {5, nullptr, nullptr, nullptr, "\033\033[15~"},
       {10, nullptr, nullptr, nullptr, "\033\033[21~"},
   });
-  ExpectFunctionKeys(TerminalFamily::kLinuxConsole, {{1, nullptr, nullptr, nullptr, "\033\033[[A"}});
+  ExpectFunctionKeys(TerminalFamily::kLinuxConsole,
+                     {{1, nullptr, nullptr, nullptr, "\033\033[[A"}});
 }
 
 // The same bytes are different keys in different families.
@@ -226,7 +227,7 @@ TEST(KeyDecoderTest, UnknownSequencesAreOneUnknownKey) {
       {"\033[99~", Unknown()},         {"\033[1;5A", Unknown()},      // Ctrl-Up
       {"\033[3;5~", Unknown()},        {"\033[1;6P", Unknown()},      // Ctrl-Delete, Ctrl-Shift-F1
       {"\033[23;2~", Unknown()},       {"\033[<0;12;5M", Unknown()},  // Shift-F11, a mouse click
-      {"\033[2$", Unknown()},          {"\033[7^", Unknown()},        // rxvt Shift-Insert, Ctrl-Home
+      {"\033[2$", Unknown()},          {"\033[7^", Unknown()},       // rxvt Shift-Ins, Ctrl-Home
       {"\033Oa", Unknown()},           {"\033OX", Unknown()},
       {"\033[E", Unknown()},           {"\033[G", Unknown()},         // keypad 5, NumLock off
       {"\033[[Z", Unknown()},          {"\033[?1;2c", Unknown()},
@@ -250,7 +251,8 @@ TEST(KeyDecoderTest, AltLettersAndDigitsGivePcAltScanCodes) {
       cases.push_back({std::string("\033") + key, ExtendedKey(row.first_scan + i)});
       const char upper = key >= 'a' ? static_cast<char>(key - 'a' + 'A') : key;
       // ESC O begins SS3, so Alt-Shift-O is only known when nothing follows in time
-      if (upper != 'O') cases.push_back({std::string("\033") + upper, ExtendedKey(row.first_scan + i)});
+      if (upper == 'O') continue;
+      cases.push_back({std::string("\033") + upper, ExtendedKey(row.first_scan + i)});
     }
   }
   ExpectInEveryFamily(cases);
@@ -324,16 +326,19 @@ struct RunCase {
   std::vector<KeyCode> keys;
 };
 
-const std::vector<RunCase>& Runs() {
-  static const std::vector<RunCase> runs = {
-      {TerminalFamily::kXterm, "12\033[21~", {"1", "2", ExtendedKey(scan::kF1 + 9)}},
-      {TerminalFamily::kXterm, "\033[20~\033[21~", {ExtendedKey(scan::kF1 + 8), ExtendedKey(scan::kF1 + 9)}},
-      {TerminalFamily::kXterm, "\033\033OQ5\033[1;2P\x7f", {ExtendedKey(scan::kAltF1 + 1), "5", ExtendedKey(scan::kShiftF1), "\b"}},
-      {TerminalFamily::kXterm, "\033[99~21\033a\xc2\xb1\r", {Unknown(), "2", "1", ExtendedKey(30), "\xf1", "\r"}},
-      {TerminalFamily::kRxvt, "\033\033[12~\033[23~3.", {ExtendedKey(scan::kAltF1 + 1), ExtendedKey(scan::kShiftF1), "3", "."}},
-      {TerminalFamily::kLinuxConsole, "\033\t\033[[E\033[25~9", {ExtendedKey(scan::kShiftTab), ExtendedKey(scan::kF1 + 4), ExtendedKey(scan::kShiftF1), "9"}},
+std::vector<RunCase> Runs() {
+  const KeyCode f9 = ExtendedKey(scan::kF1 + 8), f10 = ExtendedKey(scan::kF1 + 9);
+  const KeyCode alt_f2 = ExtendedKey(scan::kAltF1 + 1), shift_f1 = ExtendedKey(scan::kShiftF1);
+  return {
+      {TerminalFamily::kXterm, "12\033[21~", {"1", "2", f10}},
+      {TerminalFamily::kXterm, "\033[20~\033[21~", {f9, f10}},
+      {TerminalFamily::kXterm, "\033\033OQ5\033[1;2P\x7f", {alt_f2, "5", shift_f1, "\b"}},
+      {TerminalFamily::kXterm, "\033[99~21\033a\xc2\xb1\r",
+       {Unknown(), "2", "1", ExtendedKey(30), "\xf1", "\r"}},
+      {TerminalFamily::kRxvt, "\033\033[12~\033[23~3.", {alt_f2, shift_f1, "3", "."}},
+      {TerminalFamily::kLinuxConsole, "\033\t\033[[E\033[25~9",
+       {ExtendedKey(scan::kShiftTab), ExtendedKey(scan::kF1 + 4), shift_f1, "9"}},
   };
-  return runs;
 }
 
 TEST(KeyDecoderTest, KeysTypedAheadComeOneAtATime) {
@@ -354,7 +359,8 @@ TEST(KeyDecoderTest, KeysTypedAheadComeOneAtATime) {
 TEST(KeyDecoderTest, ASplitAnywhereGivesTheSameKeys) {
   for (const RunCase& run : Runs()) {
     for (std::size_t split = 1; split < run.bytes.size(); ++split) {
-      SCOPED_TRACE(Printable(run.bytes.substr(0, split)) + " | " + Printable(run.bytes.substr(split)));
+      const std::string_view bytes = run.bytes;
+      SCOPED_TRACE(Printable(bytes.substr(0, split)) + " | " + Printable(bytes.substr(split)));
       KeyDecoder decoder(run.family);
       decoder.Feed(run.bytes.substr(0, split));
       std::vector<KeyCode> keys = test::DrainKeys(decoder);

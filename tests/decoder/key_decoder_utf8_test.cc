@@ -22,7 +22,8 @@ TEST(KeyDecoderUtf8Test, CharacterIsItsCodePage437Code) {
     KeyCode key;
   } cases[] = {
       {"±", "\xf1"},         {"é", "\x82"},        {"²", "\xfd"},       {"√", "\xfb"},
-      {"─", "\xc4"},         {"Ç", "\x80"},        {"\u00a0", "\xff"},  // no-break space, the last code
+      {"─", "\xc4"},         {"Ç", "\x80"},
+      {"\u00a0", "\xff"},  // no-break space, the last code
       {"中", Unknown()},     {"😀", Unknown()},    {"€", Unknown()},
       {"☺", Unknown()},  // shown for code 1, but typing it is not Ctrl-A
   };
