@@ -31,7 +31,7 @@ struct SequenceRow {
   PcKey key;
 };
 
-// --- keys every family sends alike ---------------------------------------
+// --- bytes that mean the same key in every family --------------------------
 constexpr SequenceRow kCommonRows[] = {
     // cursor keys, normal and application cursor mode
     {"\033[A", Scan(scan::kUp)},      {"\033[B", Scan(scan::kDown)},
@@ -173,8 +173,8 @@ KeyCode KeyDecoder::AltKey(char c) {
   return ExtendedKey(scan::kUnknown);
 }
 
-// ESC before a plain function key is that key with Alt; the PC has no Alt
-// form of the other keys the table knows.
+// ESC before a plain function key is that key with Alt.  Every other key
+// with Alt (Alt-Up, Alt-Shift-F1, ...) is the unknown key.
 KeyCode KeyDecoder::AltFormOf(const KeyCode& key) {
   const int n = FunctionKeyNumber(key);
   const bool plain = n != 0 && ScanCodeOf(key) == scan::kF1 + n - 1;
