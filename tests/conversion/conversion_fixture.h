@@ -1,0 +1,84 @@
+// A conversion screen on a scripted console, without the rest of the program:
+// the menu runs until the script is used up.  What the dispatcher would do is
+// done here in its smallest form: an error is recorded and the menu entered
+// again; an F10 switch is counted and the menu entered again.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/scripted_backend.h"
+#include "console/transfer.h"
+#include "conversion/conversion.h"
+
+namespace tallywick {
+
+inline constexpr int kConversionPage = 3;
+
+class ConversionFixture : public ::testing::Test {
+ protected:
+  ConversionFixture() {
+    backend.Attach(&console);
+    console.SetPages(kConversionPage, kConversionPage);
+    conversion.DrawConversionScreen();
+  }
+
+  // Types `keys` as one chunk and runs the menu until they are used up.
+  // Returns the exit status (kScriptUsedUp unless Esc ended the program).
+  int Run(std::string_view keys) {
+    backend.TypeText(keys);
+    return Run();
+  }
+  int Run() {
+    for (;;) {
+      try {
+        conversion.ConversionMenu();
+      } catch (const RaisedError& error) {
+        errors.push_back(error.code);
+      } catch (const ContinueAt&) {
+        ++switches;
+      } catch (const ProgramEnd& end) {
+        return end.status;
+      }
+    }
+  }
+
+  // F10 continues at the menu, as a switch to the calculator and straight
+  // back would.
+  void AttachSwitch() {
+    console.SetKeyTrapHandler(10, [] { throw ContinueAt{Place::kConversionMenu}; });
+  }
+
+  // The characters of one row of the conversion page, columns from..to.
+  std::string Text(int row, int from, int to) const {
+    const Page& page = console.PageCells(kConversionPage);
+    std::string text;
+    for (int c = from; c <= to; ++c) text += static_cast<char>(page[CellIndex(row, c)].code);
+    return text;
+  }
+  std::uint8_t AttributeAt(int row, int column) const {
+    return console.PageCells(kConversionPage)[CellIndex(row, column)].attribute;
+  }
+
+  ScriptedBackend backend;
+  Console console{backend};
+  Conversion conversion{console};
+  std::vector<ErrorCode> errors;  // codes raised, in order
+  int switches = 0;               // F10 switches
+};
+
+// `text` padded with blanks to `width` characters.
+inline std::string Padded(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+inline std::string Repeat(std::string_view piece, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += piece;
+  return text;
+}
+
+}  // namespace tallywick

@@ -1,0 +1,190 @@
+// The conversion screen inside the whole program: switching with F10 in both
+// start modes, and the conversion errors through the program's error trap.
+#include <gtest/gtest.h>
+
+#include "app/program.h"
+#include "calculator/calculator.h"
+#include "console/scripted_backend.h"
+#include "conversion/conversion.h"
+#include "tests/conversion/conversion_fixture.h"
+
+namespace tallywick {
+namespace {
+
+constexpr std::uint8_t kMultiPageByte = 0x2D;
+constexpr std::uint8_t kSinglePageByte = 0x6D;
+constexpr int kCalculatorPage = 2;
+
+const std::string kF10 = "<F10>";
+
+// The whole program on a scripted console, its title dismissed by a key.
+// Keys are typed as text; "<F10>" stands for F10 and "<F1>" for F1, each
+// in a chunk of its own.
+class ProgramRun {
+ public:
+  explicit ProgramRun(std::uint8_t equipment_byte = kMultiPageByte)
+      : program(console, ProgramOptions{equipment_byte}) {
+    backend.Attach(&console);
+    backend.TypeText(" ");
+  }
+
+  int Run(std::string_view keys) {
+    for (std::size_t at = 0; at < keys.size();) {
+      const std::size_t tag = keys.find('<', at);
+      if (tag != at) {
+        backend.TypeText(keys.substr(at, tag - at));
+        if (tag == std::string_view::npos) break;
+      }
+      const std::size_t end = keys.find('>', tag);
+      const int number = std::stoi(std::string(keys.substr(tag + 2, end - tag - 2)));
+      backend.Type({ExtendedKey(static_cast<std::uint8_t>(scan::kF1 + number - 1))});
+      at = end + 1;
+    }
+    return program.Run();
+  }
+
+  std::string Text(int page, int row, int from, int to) const {
+    std::string text;
+    for (int c = from; c <= to; ++c) text += static_cast<char>(console.PageCells(page)[CellIndex(row, c)].code);
+    return text;
+  }
+  std::uint8_t AttributeAt(int page, int row, int column) const {
+    return console.PageCells(page)[CellIndex(row, column)].attribute;
+  }
+
+  ScriptedBackend backend;
+  Console console{backend};
+  Program program;
+};
+
+struct ModeCase {
+  const char* name;
+  std::uint8_t equipment_byte;
+};
+
+class BothModes : public ::testing::TestWithParam<ModeCase> {};
+
+// A number half typed on the calculator is kept across a conversion.
+TEST_P(BothModes, TypingGoesOnAfterAConversion) {
+  ProgramRun run(GetParam().equipment_byte);
+  EXPECT_EQ(run.Run("12" + kF10 + "1255\r" + kF10 + "3"), kScriptUsedUp);
+  EXPECT_EQ(run.program.calculator().EntryLine(), "123");
+  EXPECT_EQ(run.console.ReadCharAt(1, 31), 'a');
+  EXPECT_EQ(run.program.conversion().State().hex_text, "FF");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, BothModes,
+                         ::testing::Values(ModeCase{"multi_page", kMultiPageByte},
+                                           ModeCase{"single_page", kSinglePageByte}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The first switch in multi-page mode shows the template with empty fields.
+TEST(MultiPageMode, TheFirstSwitchShowsEmptyResultFields) {
+  ProgramRun run;
+  run.Run(kF10);
+  EXPECT_EQ(run.console.VisiblePage(), kConversionPage);
+  EXPECT_EQ(run.Text(kConversionPage, 15, 21, 42), std::string(22, ' '));
+  EXPECT_EQ(run.Text(kConversionPage, 15, 50, 78), std::string(29, ' '));
+  EXPECT_EQ(run.Text(kConversionPage, 17, 25, 42), std::string(18, ' '));
+  EXPECT_EQ(run.Text(kConversionPage, 17, 49, 78), std::string(30, ' '));
+  EXPECT_EQ(run.Text(kConversionPage, 10, 32, 45), " Enter Choice ");
+}
+
+// Nothing on the conversion page changes across switches, an error message
+// included.
+TEST(MultiPageMode, TheConversionPageKeepsEverythingAcrossSwitches) {
+  const std::string keys = kF10 + "1255\r3101\r";
+  ProgramRun once;
+  once.Run(keys);
+  ProgramRun switched;
+  std::string switches;
+  for (int i = 0; i < 200; ++i) switches += kF10;
+  switched.Run(keys + switches);
+  EXPECT_EQ(switched.console.VisiblePage(), kConversionPage);
+  EXPECT_EQ(switched.console.PageCells(kConversionPage), once.console.PageCells(kConversionPage));
+  EXPECT_TRUE(switched.program.conversion().conv_error_shown);
+}
+
+// In single-page mode each switch draws the page again and shows the texts.
+TEST(SinglePageMode, TheFirstSwitchShowsTheStartTexts) {
+  ProgramRun run(kSinglePageByte);
+  run.Run(kF10);
+  EXPECT_EQ(run.console.VisiblePage(), 0);
+  EXPECT_EQ(run.console.ReadCharAt(1, 31), 'o');
+  EXPECT_EQ(run.Text(0, 15, 21, 42), " " + Padded(" 0.", 21));
+  EXPECT_EQ(run.Text(0, 15, 53, 78), Padded("0000", 26));
+  EXPECT_EQ(run.Text(0, 17, 25, 42), Padded(" 0", 18));
+  EXPECT_EQ(run.Text(0, 17, 51, 78), Padded(" 0.", 28));
+}
+
+TEST(SinglePageMode, EachSwitchRedrawsTheCurrentTexts) {
+  ProgramRun run(kSinglePageByte);
+  run.Run(kF10 + "2ff\r5" + kF10 + kF10);
+  EXPECT_EQ(run.Text(0, 15, 21, 42), " " + Padded("   -255.", 21));
+  EXPECT_EQ(run.Text(0, 15, 53, 78), Padded("1111 1111 0000 0001 ", 26));
+  EXPECT_EQ(run.Text(0, 17, 25, 42), Padded(" FF01", 18));
+  EXPECT_EQ(run.Text(0, 17, 51, 78), Padded(" 177,401.", 28));
+  EXPECT_EQ(run.Text(0, 10, 32, 45), " Enter Choice ");
+}
+
+// --- errors through the error trap -------------------------------------------------
+
+struct MessageCase {
+  const char* name;
+  std::string keys;
+  std::string message;
+  int column;  // where the centred message starts on row 21
+};
+
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
+
+class ConversionMessage : public ::testing::TestWithParam<MessageCase> {};
+
+// The message stands centred on row 21 in reverse and the menu prompt is
+// back; extended keys leave the message.
+TEST_P(ConversionMessage, ShownCentredOnRow21) {
+  const MessageCase& c = GetParam();
+  ProgramRun run;
+  run.Run(kF10 + c.keys + "<F1><F9>");
+  const int last = c.column + static_cast<int>(c.message.size()) - 1;
+  EXPECT_EQ(run.Text(kConversionPage, 21, 2, 78),
+            std::string(c.column - 2, ' ') + c.message + std::string(78 - last, ' '));
+  for (int col = 2; col <= 78; ++col) {
+    const bool in_message = col >= c.column && col <= last;
+    ASSERT_EQ(run.AttributeAt(kConversionPage, 21, col), in_message ? kReverseAttribute : kNormalAttribute) << col;
+  }
+  EXPECT_EQ(run.Text(kConversionPage, 10, 32, 45), " Enter Choice ");
+  EXPECT_EQ(run.console.CurrentAttribute(), kNormalAttribute);
+}
+
+// The next ordinary key blanks it, even one the menu refuses.
+TEST_P(ConversionMessage, BlankedByTheNextOrdinaryKey) {
+  ProgramRun run;
+  run.Run(kF10 + GetParam().keys + "<F1>x");
+  EXPECT_EQ(run.Text(kConversionPage, 21, 2, 78), std::string(77, ' '));
+  for (int col = 2; col <= 78; ++col) ASSERT_EQ(run.AttributeAt(kConversionPage, 21, col), kNormalAttribute);
+  EXPECT_FALSE(run.program.conversion().conv_error_shown);
+}
+
+// The 45 characters of the complement message cannot be centred exactly on
+// row 21: (78 - 45) / 2 = 16.5 blanks are rounded to 17.
+INSTANTIATE_TEST_SUITE_P(Codes, ConversionMessage, ::testing::Values(
+    MessageCase{"decimal_out_of_range", "11048576\r", " Out of Range ", 34},
+    MessageCase{"octal_out_of_range", "44000000\r", " Out of Range ", 34},
+    MessageCase{"too_few_binary_digits", "3101\r", " Too Few Digits (Enter in groups of four) ", 20},
+    MessageCase{"outside_complement_range", "165535\r5", " Out of 2's Complement Range -32768 to 32767 ", 19}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Hundreds of errors and switches leave the program working the same.
+TEST(MultiPageMode, ManyErrorsAndSwitchesLeaveNoTrace) {
+  ProgramRun run;
+  std::string keys = kF10;
+  for (int i = 0; i < 500; ++i) keys += "3101\r" + kF10 + kF10;
+  run.Run(keys + "1255\r");
+  EXPECT_EQ(run.program.conversion().State().octal_text, "377");
+  EXPECT_EQ(run.Text(kConversionPage, 17, 51, 55), " 377.");
+  EXPECT_EQ(run.Text(kConversionPage, 21, 2, 78), std::string(77, ' '));
+}
+
+}  // namespace
+}  // namespace tallywick
