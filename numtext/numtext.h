@@ -33,6 +33,7 @@ class Double {
   bool IsInteger() const;             // a whole number (zero included)
 
  private:
+  friend struct NumberAccess;  // numtext's own files build rounded values through it
   bool negative_ = false;
   std::uint64_t significand_ = 0;
   int exponent_ = 0;
@@ -49,6 +50,7 @@ class Single {
   bool IsZero() const;
 
  private:
+  friend struct NumberAccess;
   bool negative_ = false;
   std::uint64_t significand_ = 0;
   int exponent_ = 0;

@@ -1,0 +1,114 @@
+// Internal to numtext: the one place where an exact binary value becomes a
+// Double or a Single.
+//
+// Every operation of the engine ends the same way: it has the exact result (or
+// enough of it: at least two bits beyond the kept ones plus a "sticky" note that
+// something nonzero lies below), RoundToBits keeps the significand's bits with
+// ties to even, and Finish applies the range rule of the type.
+#pragma once
+
+#include <cstdint>
+
+#include "numtext/numtext.h"
+
+namespace tallywick {
+
+using UInt128 = unsigned __int128;
+
+namespace numtext_internal {
+
+inline int BitLength(std::uint64_t x) { return x == 0 ? 0 : 64 - __builtin_clzll(x); }
+inline int BitLength(UInt128 x) {
+  const auto high = static_cast<std::uint64_t>(x >> 64);
+  return high != 0 ? 64 + BitLength(high) : BitLength(static_cast<std::uint64_t>(x));
+}
+
+// Exponent limits of the significand in [2^(bits-1), 2^bits): the smallest
+// magnitude is 2^-128 and the largest is (1 - 2^-bits) * 2^127.
+template <int kBits>
+struct Format {
+  static constexpr int kMinExponent = -127 - kBits;  // 2^(bits-1) * 2^min = 2^-128
+  static constexpr int kMaxExponent = 127 - kBits;   // (2^bits - 1) * 2^max < 2^127
+};
+using DoubleFormat = Format<56>;
+using SingleFormat = Format<24>;
+
+struct Rounded {
+  std::uint64_t significand;  // 0, or in [2^(bits-1), 2^bits)
+  int exponent;
+};
+
+// magnitude * 2^exponent, plus a positive amount below one unit of magnitude's
+// bit 0 when `sticky` is set, rounded to kBits bits, ties to the even
+// significand.  The exponent is not limited here.  Precondition: a sticky
+// magnitude has at least kBits + 2 bits, so that the sticky part lies wholly
+// below the rounding half.
+template <int kBits>
+inline Rounded RoundToBits(UInt128 magnitude, int exponent, bool sticky) {
+  if (magnitude == 0) return {0, 0};
+  const int drop = BitLength(magnitude) - kBits;
+  if (drop <= 0) return {static_cast<std::uint64_t>(magnitude) << -drop, exponent + drop};
+  UInt128 kept = magnitude >> drop;
+  const UInt128 rest = magnitude & ((UInt128{1} << drop) - 1);
+  const UInt128 half = UInt128{1} << (drop - 1);
+  // The tie-to-even step: above the half rounds up; exactly on it (nothing
+  // sticky below) rounds to the even significand.
+  if (rest > half || (rest == half && (sticky || (kept & 1) != 0))) {
+    ++kept;
+    if (kept >> kBits) return {static_cast<std::uint64_t>(kept >> 1), exponent + drop + 1};
+  }
+  return {static_cast<std::uint64_t>(kept), exponent + drop};
+}
+
+// The 192-bit magnitude high:middle:low * 2^exponent, exact, rounded.
+template <int kBits>
+inline Rounded RoundToBits(std::uint64_t high, std::uint64_t middle, std::uint64_t low, int exponent) {
+  if (high == 0) return RoundToBits<kBits>((UInt128{middle} << 64) | low, exponent, false);
+  const int shift = BitLength(high);  // keep the top 128 bits, the rest is sticky
+  const UInt128 top = (UInt128{high} << (128 - shift)) | (((UInt128{middle} << 64) | low) >> shift);
+  const bool sticky = shift == 64 ? low != 0 : (low & ((std::uint64_t{1} << shift) - 1)) != 0;
+  return RoundToBits<kBits>(top, exponent + shift, sticky);
+}
+
+}  // namespace numtext_internal
+
+// Builds values without checks: numtext's own files call it only with a
+// significand and exponent that Finish has checked.
+struct NumberAccess {
+  template <typename Number>
+  static Number Make(bool negative, std::uint64_t significand, int exponent) {
+    Number number;
+    if (significand != 0) {
+      number.negative_ = negative;
+      number.significand_ = significand;
+      number.exponent_ = exponent;
+    }
+    return number;
+  }
+};
+
+namespace numtext_internal {
+
+// The range rule, once for both types: above the largest raises kOutOfRange at
+// `site`; below the smallest is 0 (a positive 0: there is no negative zero).
+template <typename Number, int kBits>
+inline Number Finish(bool negative, Rounded rounded, int site) {
+  if (rounded.significand == 0 || rounded.exponent < Format<kBits>::kMinExponent) return Number();
+  if (rounded.exponent > Format<kBits>::kMaxExponent) Raise(kOutOfRange, site);
+  return NumberAccess::Make<Number>(negative, rounded.significand, rounded.exponent);
+}
+
+inline Double FinishDouble(bool negative, Rounded rounded, int site) {
+  return Finish<Double, 56>(negative, rounded, site);
+}
+inline Single FinishSingle(bool negative, Rounded rounded, int site) {
+  return Finish<Single, 24>(negative, rounded, site);
+}
+
+// The exact value +-magnitude * 2^exponent (+ sticky), rounded and checked.
+inline Double MakeDouble(bool negative, UInt128 magnitude, int exponent, bool sticky, int site) {
+  return FinishDouble(negative, RoundToBits<56>(magnitude, exponent, sticky), site);
+}
+
+}  // namespace numtext_internal
+}  // namespace tallywick

@@ -1,0 +1,243 @@
+// ReadNumber: a decimal text to the nearest Double.
+//
+// The text is scanned once into its significant digits and a power of ten
+// (value = digits * 10^power).  Then, from quickest to surest:
+//   - up to 19 digits and a power from 0 to 38: digits * 5^power is exact in
+//     192 bits, and rounds directly;
+//   - up to 19 digits and a negative power: the digits times a 128-bit
+//     truncated 1/5^t lies within 2^64 units above the truncated product; unless
+//     that band holds the rounding half, the rounding is decided;
+//   - otherwise (more digits, or the band holds the half): big integers, the
+//     exact quotient and a sticky remainder.
+
+#include <array>
+#include <string_view>
+
+#include "numtext/big_integer.h"
+#include "numtext/binary_rounding.h"
+#include "numtext/numtext.h"
+
+namespace tallywick {
+namespace {
+
+using numtext_internal::BigInteger;
+using numtext_internal::BitLength;
+using numtext_internal::FinishDouble;
+using numtext_internal::MakeDouble;
+using numtext_internal::Rounded;
+using numtext_internal::RoundToBits;
+
+// A midpoint between two neighbouring doubles has at most 146 significant
+// digits ((2^57 - 1) * 5^184 < 10^146), so 200 kept digits and a note that
+// nonzero digits followed decide every rounding exactly.
+constexpr int kMaxKeptDigits = 200;
+
+// Values with a leading digit at 10^39 or above overflow; with all digits
+// below 10^-40 (< 2^-129) they are 0 for sure.
+constexpr int kOverflowPower = 39;
+constexpr int kZeroPower = -40;
+
+struct DecimalText {
+  bool negative = false;
+  std::array<char, kMaxKeptDigits + 1> digits;  // significant digits, leading and trailing zeros removed
+  int count = 0;
+  bool more_nonzero = false;  // nonzero digits beyond the kept ones
+  int power = 0;              // value = digits * 10^power (+ the digits beyond)
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// Steps 1 to 5 of Part 1.5's ReadNumber: blanks are skipped anywhere; sign,
+// digits with one point, an exponent; the first character out of order ends it.
+DecimalText Scan(std::string_view text) {
+  DecimalText number;
+  std::size_t at = 0;
+  auto next = [&]() -> char {  // the next character that is not a blank, upper-cased; 0 at the end
+    while (at < text.size() && IsBlank(text[at])) ++at;
+    if (at == text.size()) return 0;
+    const char c = text[at];
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  };
+  char c = next();
+  if (c == '+' || c == '-') {
+    number.negative = c == '-';
+    ++at;
+  }
+  bool point = false;
+  for (c = next(); (c >= '0' && c <= '9') || (c == '.' && !point); ++at, c = next()) {
+    if (c == '.') {
+      point = true;
+    } else if (number.count == 0 && c == '0') {
+      if (point) --number.power;  // 0.001: the zeros only move the point
+    } else if (number.count < kMaxKeptDigits) {
+      number.digits[number.count++] = c;
+      if (point) --number.power;
+    } else {
+      number.more_nonzero |= c != '0';
+      if (!point) ++number.power;
+    }
+  }
+  if (c == 'E' || c == 'D') {
+    ++at;
+    c = next();
+    bool negative_power = false;
+    if (c == '+' || c == '-') {
+      negative_power = c == '-';
+      ++at;
+    }
+    int power = 0;  // "1E" adds nothing
+    for (c = next(); c >= '0' && c <= '9'; ++at, c = next()) {
+      if (power < 100000) power = power * 10 + (c - '0');  // far beyond any range: the value is decided anyway
+    }
+    number.power += negative_power ? -power : power;
+  }
+  while (number.count > 0 && number.digits[number.count - 1] == '0') {
+    --number.count;
+    ++number.power;
+  }
+  return number;
+}
+
+// floor(2^320 / 5^t) cut to its top 128 bits: 1/5^t is at least
+// kReciprocal[t] * 2^kReciprocalExponent[t] and below that plus one unit.
+// (The repeated floor division by 5 equals one floor division by 5^t.)
+constexpr int kMaxReciprocal = 60;
+struct ReciprocalTable {
+  std::array<UInt128, kMaxReciprocal + 1> significand{};
+  std::array<int, kMaxReciprocal + 1> exponent{};
+};
+constexpr ReciprocalTable kReciprocal = [] {
+  ReciprocalTable table;
+  std::uint64_t limbs[6] = {0, 0, 0, 0, 0, 1};  // 2^320, least significant first
+  for (int t = 0; t <= kMaxReciprocal; ++t) {
+    if (t > 0) {
+      UInt128 remainder = 0;
+      for (int i = 5; i >= 0; --i) {
+        const UInt128 current = (remainder << 64) | limbs[i];
+        limbs[i] = static_cast<std::uint64_t>(current / 5);
+        remainder = current % 5;
+      }
+    }
+    int top = 5;
+    while (limbs[top] == 0) --top;
+    int bits = 64 * top;
+    for (std::uint64_t x = limbs[top]; x != 0; x >>= 1) ++bits;
+    const int shift = bits - 128;  // at least 52: 2^320 / 5^60 > 2^180
+    UInt128 value = 0;
+    for (int bit = 0; bit < 128; ++bit) {
+      const int source = shift + bit;
+      if ((limbs[source / 64] >> (source % 64)) & 1) value |= UInt128{1} << bit;
+    }
+    table.significand[t] = value;
+    table.exponent[t] = shift - 320;
+  }
+  return table;
+}();
+
+constexpr std::array<UInt128, 39> kPowerOfFive = [] {
+  std::array<UInt128, 39> table{};
+  table[0] = 1;
+  for (int n = 1; n <= 38; ++n) table[n] = table[n - 1] * 5;
+  return table;
+}();
+
+// digits * 10^power with power in [0, 38]: digits * 5^power (below 2^153) is
+// exact in 192 bits.
+Rounded ScaleUp(std::uint64_t digits, int power) {
+  const UInt128 five = kPowerOfFive[power];
+  const UInt128 low = UInt128{digits} * static_cast<std::uint64_t>(five);
+  const UInt128 high = UInt128{digits} * static_cast<std::uint64_t>(five >> 64);
+  const UInt128 upper = high + (low >> 64);
+  return RoundToBits<56>(static_cast<std::uint64_t>(upper >> 64), static_cast<std::uint64_t>(upper),
+                         static_cast<std::uint64_t>(low), power);
+}
+
+// digits / 10^t with t in [1, 60], when decided; false when the truncated
+// product is too near the rounding half.
+bool ScaleDown(std::uint64_t digits, int t, Rounded& result) {
+  // w in [2^63, 2^64); z = w * R_t in [2^190, 2^192).  The exact w / 5^t,
+  // scaled like z, lies in [z, z + w), so less than 2^64 above z.
+  const int left = __builtin_clzll(digits);
+  const std::uint64_t w = digits << left;
+  const UInt128 reciprocal = kReciprocal.significand[t];
+  const UInt128 low = UInt128{w} * static_cast<std::uint64_t>(reciprocal);
+  const UInt128 high = UInt128{w} * static_cast<std::uint64_t>(reciprocal >> 64);
+  const UInt128 upper = high + (low >> 64);  // z >> 64, below 2^128
+  const int drop = 64 + BitLength(upper) - 56;  // 135 or 136 bits below the significand
+  std::uint64_t kept = static_cast<std::uint64_t>(upper >> (drop - 64));
+  // Everything below the significand, in units of 2^64, against the half.
+  const UInt128 rest = upper & ((UInt128{1} << (drop - 64)) - 1);
+  const UInt128 half = UInt128{1} << (drop - 65);
+  if (rest == half || rest + 1 == half) return false;  // the band [z, z + 2^64) may hold the half
+  int exponent = drop - left - t + kReciprocal.exponent[t];
+  if (rest > half && ++kept == (std::uint64_t{1} << 56)) {
+    kept >>= 1;
+    ++exponent;
+  }
+  result = {kept, exponent};
+  return true;
+}
+
+// The exact way, for any number of digits.
+Double ReadExactly(const DecimalText& number) {
+  BigInteger value;
+  std::uint64_t chunk = 0, chunk_scale = 1;
+  auto add_digit = [&](int digit) {
+    chunk = chunk * 10 + digit;
+    chunk_scale *= 10;
+    if (chunk_scale == 10000000000000000000ULL) {  // 19 digits at a time
+      value.MultiplySmall(chunk_scale);
+      value.AddSmall(chunk);
+      chunk = 0;
+      chunk_scale = 1;
+    }
+  };
+  for (int i = 0; i < number.count; ++i) add_digit(number.digits[i] - '0');
+  int power = number.power;
+  if (number.more_nonzero) {  // a 1 after the kept digits lies strictly between them and the next
+    add_digit(1);
+    --power;
+  }
+  if (chunk_scale != 1) {
+    value.MultiplySmall(chunk_scale);
+    value.AddSmall(chunk);
+  }
+  if (power >= 0) {
+    value.MultiplyPowerOfTen(power);
+    const int shift = value.BitLength() > 128 ? value.BitLength() - 128 : 0;
+    return MakeDouble(number.negative, value.BitsFrom(shift), shift, value.AnyBitBelow(shift), kSiteReadNumber);
+  }
+  // value / 10^t: a quotient of 64 or 65 bits and the remainder as sticky part.
+  BigInteger denominator(1);
+  denominator.MultiplyPowerOfTen(-power);
+  const int shift = 64 + denominator.BitLength() - value.BitLength();
+  if (shift >= 0) {
+    value.ShiftLeft(shift);
+  } else {
+    denominator.ShiftLeft(-shift);
+  }
+  const UInt128 quotient = value.DivideWithSmallQuotient(denominator);
+  return MakeDouble(number.negative, quotient, -shift, !value.IsZero(), kSiteReadNumber);
+}
+
+}  // namespace
+
+Double ReadNumber(std::string_view text) {
+  const DecimalText number = Scan(text);
+  if (number.count == 0) return Double();  // no digits, or only zeros: 0 (never -0)
+  const int leading_power = number.count - 1 + number.power;
+  if (leading_power >= kOverflowPower) Raise(kOutOfRange, kSiteReadNumber);
+  if (leading_power + 1 <= kZeroPower) return Double();
+  if (number.count <= 19 && !number.more_nonzero) {
+    std::uint64_t digits = 0;
+    for (int i = 0; i < number.count; ++i) digits = digits * 10 + (number.digits[i] - '0');
+    if (number.power >= 0) return FinishDouble(number.negative, ScaleUp(digits, number.power), kSiteReadNumber);
+    Rounded rounded;
+    if (-number.power <= kMaxReciprocal && ScaleDown(digits, -number.power, rounded)) {
+      return FinishDouble(number.negative, rounded, kSiteReadNumber);
+    }
+  }
+  return ReadExactly(number);
+}
+
+}  // namespace tallywick
