@@ -1,0 +1,100 @@
+// The calculator in tmux, typed with real keys: what a user sees in the X
+// field, the stack and the memories, and an error message in reverse.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/terminal/tmux_session.h"
+
+namespace tallywick::testing {
+namespace {
+
+// The characters of a screen row (from 1) in columns `from` to `from + count - 1`,
+// counted as the terminal shows them: one UTF-8 character per column.
+std::string Columns(const Lines& lines, int row, int from, int count) {
+  if (row > static_cast<int>(lines.size())) return "";
+  const std::string& line = lines[row - 1];
+  std::string text;
+  int column = 0;
+  for (std::size_t i = 0; i < line.size();) {
+    std::size_t length = 1;
+    const auto lead = static_cast<unsigned char>(line[i]);
+    if (lead >= 0xF0) length = 4;
+    else if (lead >= 0xE0) length = 3;
+    else if (lead >= 0xC0) length = 2;
+    ++column;
+    if (column >= from && column < from + count) text += line.substr(i, length);
+    i += length;
+  }
+  // capture-pane drops trailing blanks.
+  const int shown = std::max(0, std::min(count, column - from + 1));
+  return text + std::string(count - shown, ' ');
+}
+
+class CalculatorOnATerminal : public ::testing::Test {
+ protected:
+  CalculatorOnATerminal() : session(PaneCommand("xterm-256color", ShellQuote(TALLYWICK_PATH))) {}
+
+  void SetUp() override {
+    ASSERT_TRUE(session.WaitForRow(25, "                       *** Press any key")) << session.Dump();
+    session.SendKeys({"x"});
+    ASSERT_TRUE(session.WaitForRow(1, "                             Calculator Program")) << session.Dump();
+  }
+
+  // Waits until the columns hold `text`.
+  bool WaitForText(int row, int column, const std::string& text) {
+    return session.WaitForScreen([&](const Lines& lines) {
+      return Columns(lines, row, column, static_cast<int>(text.size())) == text;
+    });
+  }
+
+  TmuxSession session;
+};
+
+// 8 Enter 3 Ctrl-F3 takes the cube root (2); "100" with Delete types 10,
+// which pushes the 2; Alt-F2 swaps them, Shift-F2 rolls the 2 to the top of
+// the stack and 10 into X; F1 1 stores 10 in M1 and Shift-Tab clears it.
+TEST_F(CalculatorOnATerminal, ATypicalCalculation) {
+  session.SendKeys({"8", "Enter", "3", "C-F3"});
+  ASSERT_TRUE(WaitForText(21, 52, " 2.  ")) << session.Dump();
+  session.SendKeys({"1", "0", "0", "DC"});
+  ASSERT_TRUE(WaitForText(21, 52, "  10. ")) << session.Dump();
+  ASSERT_TRUE(WaitForText(15, 52, " 2.  ")) << session.Dump();
+  session.SendKeys({"M-F2"});
+  ASSERT_TRUE(WaitForText(15, 52, " 10. ")) << session.Dump();
+  ASSERT_TRUE(WaitForText(21, 52, " 2.  ")) << session.Dump();
+  session.SendKeys({"S-F2", "F1", "1"});
+  ASSERT_TRUE(WaitForText(5, 9, "  10.")) << session.Dump();
+  const Lines lines = session.Screen();
+  EXPECT_EQ(Columns(lines, 21, 52, 6), " 10.  ");
+  EXPECT_EQ(Columns(lines, 15, 52, 5), " 0.  ");
+  EXPECT_EQ(Columns(lines, 9, 52, 5), " 2.  ");
+  session.SendKeys({"BTab"});
+  ASSERT_TRUE(WaitForText(5, 9, "0.   ")) << session.Dump();
+}
+
+TEST_F(CalculatorOnATerminal, DivisionByZeroShowsItsMessageInReverse) {
+  session.SendKeys({"5", "Enter", "0", "/"});
+  ASSERT_TRUE(WaitForText(18, 52, " Division by Zero ")) << session.Dump();
+  const Lines lines = session.Screen();
+  EXPECT_EQ(Columns(lines, 21, 52, 3), " 0 ");  // the typed 0 stays
+  EXPECT_EQ(Columns(lines, 15, 52, 4), " 5. ");
+  // The message is drawn black on light grey.
+  const Lines coloured = session.ScreenWithAttributes();
+  const std::string& row = coloured[17];
+  const std::size_t message = row.find(" Division by Zero ");
+  ASSERT_NE(message, std::string::npos);
+  const std::size_t escape = row.rfind("\x1b[", message);
+  ASSERT_NE(escape, std::string::npos);
+  const std::string before = row.substr(0, message);
+  const bool black_on_grey = before.ends_with("\x1b[30m\x1b[47m") || before.ends_with("\x1b[30;47m") ||
+                             before.ends_with("\x1b[7m");
+  EXPECT_TRUE(black_on_grey) << row;
+  // The next key blanks it.
+  session.SendKeys({"7"});
+  ASSERT_TRUE(WaitForText(18, 52, std::string(18, ' '))) << session.Dump();
+}
+
+}  // namespace
+}  // namespace tallywick::testing
