@@ -1,0 +1,179 @@
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "bench/terminal/escaped_bytes.h"
+#include "bench/terminal/report.h"
+#include "bench/terminal/targets.h"
+
+namespace tallywick::bench {
+namespace {
+
+struct Row {
+  std::string label;
+  std::vector<std::string> cells;  // one per program
+  std::string target;
+};
+
+std::string Format(const char* format, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+std::string WithVerdict(std::string cell, std::optional<bool> met) {
+  if (met) cell += "  " + std::string(Verdict(*met));
+  return cell;
+}
+
+// "3.21 ms (2.90..4.02)": median, then the range over the runs.
+std::string Timing(const std::optional<Summary>& s) {
+  if (!s) return "-";
+  return Format("%.2f", s->median) + " ms (" + Format("%.2f", s->min) + ".." + Format("%.2f", s->max) + ")";
+}
+
+std::string Bytes(const std::optional<Summary>& s) {
+  if (!s) return "-";
+  std::string text = Format("%.0f B", s->median);
+  if (s->min != s->max) text += " (" + Format("%.0f", s->min) + ".." + Format("%.0f", s->max) + ")";
+  return text;
+}
+
+std::string Plain(const std::optional<Summary>& s, const char* format) {
+  return s ? Format(format, s->median) : "-";
+}
+
+std::string Statuses(const SubjectSummary& s) {
+  std::string text;
+  for (int status : s.exit_statuses) text += (text.empty() ? "" : ", ") + std::to_string(status);
+  return text.empty() ? "-" : text;
+}
+
+// Keys are matched across programs by label and occurrence, in script order.
+std::vector<std::pair<std::string, int>> KeyRows(const std::vector<SubjectSummary>& subjects) {
+  std::vector<std::pair<std::string, int>> rows;
+  for (const SubjectSummary& s : subjects) {
+    for (const KeySummary& key : s.keys) {
+      const std::pair<std::string, int> id{key.label, key.occurrence};
+      if (std::find(rows.begin(), rows.end(), id) == rows.end()) rows.push_back(id);
+    }
+  }
+  return rows;
+}
+
+const KeySummary* FindKey(const SubjectSummary& s, const std::pair<std::string, int>& id) {
+  for (const KeySummary& key : s.keys) {
+    if (key.label == id.first && key.occurrence == id.second) return &key;
+  }
+  return nullptr;
+}
+
+template <typename Cell>
+Row MakeRow(std::string label, const std::vector<SubjectSummary>& subjects, std::string target, Cell cell) {
+  Row row{std::move(label), {}, std::move(target)};
+  for (const SubjectSummary& s : subjects) row.cells.push_back(cell(s));
+  return row;
+}
+
+std::vector<Row> KeyTableRows(const std::vector<SubjectSummary>& subjects) {
+  std::vector<Row> rows;
+  for (const auto& id : KeyRows(subjects)) {
+    bool one_field = false;
+    for (const SubjectSummary& s : subjects) {
+      if (const KeySummary* key = FindKey(s, id)) one_field = one_field || key->one_field;
+    }
+    std::string label = "key " + id.first + (id.second > 1 ? " #" + std::to_string(id.second) : "");
+    if (one_field) label += " (one field)";
+    rows.push_back(MakeRow(label, subjects, "", [&](const SubjectSummary& s) -> std::string {
+      const KeySummary* key = FindKey(s, id);
+      return key ? Timing(key->latency_ms) : "-";
+    }));
+    rows.push_back(MakeRow("  bytes", subjects, one_field ? "< 100 B" : "", [&](const SubjectSummary& s) {
+      const KeySummary* key = FindKey(s, id);
+      return key ? WithVerdict(Bytes(key->bytes), s.KeyBytesMet(*key)) : std::string("-");
+    }));
+  }
+  return rows;
+}
+
+std::vector<Row> TableRows(const std::vector<SubjectSummary>& subjects) {
+  std::vector<Row> rows;
+  rows.push_back(MakeRow("good runs", subjects, "", [](const SubjectSummary& s) { return std::to_string(s.good_runs); }));
+  rows.push_back(MakeRow("first frame", subjects, "< 20 ms", [](const SubjectSummary& s) {
+    return WithVerdict(Timing(s.first_frame_ms), s.FirstFrameMet());
+  }));
+  rows.push_back(MakeRow("  bytes", subjects, "", [](const SubjectSummary& s) { return Bytes(s.first_frame_bytes); }));
+  for (Row& row : KeyTableRows(subjects)) rows.push_back(std::move(row));
+  rows.push_back(MakeRow("idle CPU (ms per s)", subjects, "< 1 ms/s", [](const SubjectSummary& s) {
+    return WithVerdict(Plain(s.idle_cpu_ms_per_s, "%.3f"), s.IdleCpuMet());
+  }));
+  rows.push_back(MakeRow("idle wake-ups (per s)", subjects, "",
+                         [](const SubjectSummary& s) { return Plain(s.idle_wakeups_per_s, "%.1f"); }));
+  rows.push_back(MakeRow("bytes sent while idle", subjects, "",
+                         [](const SubjectSummary& s) { return Plain(s.idle_bytes, "%.0f"); }));
+  rows.push_back(MakeRow("peak memory (VmHWM)", subjects, "",
+                         [](const SubjectSummary& s) { return Plain(s.peak_kib, "%.0f KiB"); }));
+  rows.push_back(MakeRow("exit status after exit key", subjects, "",
+                         [](const SubjectSummary& s) { return Statuses(s) + " (" + s.exit_key + ")"; }));
+  return rows;
+}
+
+void PrintRows(std::ostream& out, const std::vector<std::string>& header, const std::vector<Row>& rows) {
+  std::vector<std::size_t> widths(header.size(), 0);
+  auto widen = [&](std::size_t column, const std::string& text) { widths[column] = std::max(widths[column], text.size()); };
+  for (std::size_t c = 0; c < header.size(); ++c) widen(c, header[c]);
+  for (const Row& row : rows) {
+    widen(0, row.label);
+    for (std::size_t c = 0; c < row.cells.size(); ++c) widen(c + 1, row.cells[c]);
+    widen(header.size() - 1, row.target);
+  }
+  auto line = [&](const std::vector<std::string>& cells) {
+    std::string text;
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      text += cells[c];
+      if (c + 1 < cells.size()) text += std::string(widths[c] - cells[c].size() + 3, ' ');
+    }
+    out << text << '\n';
+  };
+  line(header);
+  for (const Row& row : rows) {
+    std::vector<std::string> cells{row.label};
+    cells.insert(cells.end(), row.cells.begin(), row.cells.end());
+    cells.push_back(row.target);
+    line(cells);
+  }
+}
+
+}  // namespace
+
+void PrintTable(std::ostream& out, const std::vector<SubjectSummary>& subjects, const ReportContext& context) {
+  const BenchSettings& settings = context.settings;
+  out << "Pseudo-terminal benchmark: " << settings.terminal.columns << "x" << settings.terminal.rows
+      << ", TERM=" << settings.terminal.term << ", LANG=" << settings.terminal.lang
+      << ", ESCDELAY=" << settings.terminal.escdelay << "\n";
+  out << "machine: " << context.cores << " cores; " << settings.runs << " runs per program (+" << settings.warmup_runs
+      << " warm-up), idle " << settings.idle_seconds << " s in " << settings.idle_runs << " of them\n";
+  for (const SubjectSummary& s : subjects) {
+    out << s.name << ": " << s.command << "; end of frame: "
+        << (s.exact ? "program waits for input" : "quiet window (not exact)") << "\n";
+    for (const std::string& failure : s.failures) out << "  failed run: " << failure << "\n";
+  }
+  out << "times: median (min..max); bytes: median (min..max when they vary)\n\n";
+  std::vector<std::string> header{"figure"};
+  for (const SubjectSummary& s : subjects) header.push_back(s.name);
+  header.push_back("target");
+  PrintRows(out, header, TableRows(subjects));
+}
+
+void PrintFrames(std::ostream& out, const std::vector<SubjectSummary>& subjects) {
+  for (const SubjectSummary& s : subjects) {
+    out << "\n== " << s.name << ": first frame, " << s.first_frame_sample.size() << " bytes\n"
+        << EscapedBytes(s.first_frame_sample) << "\n";
+    for (const KeySummary& key : s.keys) {
+      out << "== " << s.name << ": key " << key.label << ", " << key.sample.size() << " bytes\n"
+          << EscapedBytes(key.sample) << "\n";
+    }
+  }
+}
+
+}  // namespace tallywick::bench
