@@ -34,12 +34,14 @@ void Program::ShowCalcError(int message_index) {
   calculator_->calc_error_shown = true;
 }
 
-// Centred on the 80 columns of row 21 of the conversion page.
+// Centred on the 80 columns of row 21 of the conversion page.  An odd length
+// leaves a half blank, which rounds to the even indent: the complement
+// message (45 characters) starts in column 18.
 void Program::ShowConvError(int message_index) {
   const std::string_view message = ErrorMessage[message_index];
   const float indent = (78.0f - static_cast<float>(message.size())) * 0.5f;
   console_.MoveCursor(21, 2);
-  console_.WriteSpaces(static_cast<int>(std::lround(indent)));
+  console_.WriteSpaces(static_cast<int>(std::nearbyint(indent)));
   console_.SetColours(0, 7);
   console_.WriteText(message);
   console_.SetColours(7, 0);

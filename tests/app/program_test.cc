@@ -141,35 +141,39 @@ TEST_F(ProgramTest, ConversionMessagesAreCentredOnRow21) {
   program->ErrorDispatch(RaisedError{kTooFewBinaryDigits, 0});
   EXPECT_EQ(RowText(console.PageCells(3), 21, 20, 61), " Too Few Digits (Enter in groups of four) ");
   program->ErrorDispatch(RaisedError{kOutsideComplementRange, 0});
-  EXPECT_EQ(RowText(console.PageCells(3), 21, 18, 63), " Out of 2's Complement Range -32768 to 32767 ");
+  // 45 characters: the indent of 16.5 rounds to the even 16.
+  EXPECT_EQ(RowText(console.PageCells(3), 21, 17, 63), "  Out of 2's Complement Range -32768 to 32767  ");
 }
 
 // Records the stack depth and the heap in use at every wait of the program.
+// The waits of the warm-up set the range: the two screens wait at different
+// depths, but neither may go deeper later, nor may the heap grow.
 class Footprint {
  public:
   explicit Footprint(ScriptedBackend& backend) {
     backend.SetWaitHook([this] {
       const auto depth = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-      const std::size_t heap = mallinfo2().uordblks;
-      if (++waits_ == kWarmUp) {
-        depth_ = depth;
-        heap_ = heap;
-      } else if (waits_ > kWarmUp) {
-        max_depth_change_ = std::max(max_depth_change_, depth > depth_ ? depth - depth_ : depth_ - depth);
-        max_heap_growth_ = std::max<long>(max_heap_growth_, static_cast<long>(heap) - static_cast<long>(heap_));
+      const long heap = static_cast<long>(mallinfo2().uordblks);
+      if (++waits_ <= kWarmUp) {
+        lowest_ = std::min(lowest_, depth);
+        highest_ = std::max(highest_, depth);
+        heap_ = std::max(heap_, heap);
+      } else {
+        if (depth < lowest_ || depth > highest_) ++depths_outside_;
+        max_heap_growth_ = std::max(max_heap_growth_, heap - heap_);
       }
     });
   }
-  std::uintptr_t MaxDepthChange() const { return max_depth_change_; }
+  int DepthsOutsideWarmUp() const { return depths_outside_; }
   long MaxHeapGrowth() const { return max_heap_growth_; }
   int Waits() const { return waits_; }
 
  private:
   static constexpr int kWarmUp = 50;
   int waits_ = 0;
-  std::uintptr_t depth_ = 0, max_depth_change_ = 0;
-  std::size_t heap_ = 0;
-  long max_heap_growth_ = 0;
+  std::uintptr_t lowest_ = UINTPTR_MAX, highest_ = 0;
+  int depths_outside_ = 0;
+  long heap_ = 0, max_heap_growth_ = 0;
 };
 
 TEST_F(ProgramTest, TenThousandSwitchesLeaveStackAndHeapFlat) {
@@ -178,7 +182,7 @@ TEST_F(ProgramTest, TenThousandSwitchesLeaveStackAndHeapFlat) {
   for (int i = 0; i < 10000; ++i) backend.Type({kF10});
   Run();
   EXPECT_GT(footprint.Waits(), 10000);
-  EXPECT_EQ(footprint.MaxDepthChange(), 0u);
+  EXPECT_EQ(footprint.DepthsOutsideWarmUp(), 0);
   EXPECT_LE(footprint.MaxHeapGrowth(), 0);
   EXPECT_EQ(MarkerShown(), 'a');  // an even number of switches
 }
@@ -189,7 +193,7 @@ TEST_F(ProgramTest, TenThousandErrorsLeaveStackAndHeapFlat) {
   for (int i = 0; i < 10000; ++i) backend.TypeText("/");  // 0 / 0
   Run();
   EXPECT_GT(footprint.Waits(), 10000);
-  EXPECT_EQ(footprint.MaxDepthChange(), 0u);
+  EXPECT_EQ(footprint.DepthsOutsideWarmUp(), 0);
   EXPECT_LE(footprint.MaxHeapGrowth(), 0);
   EXPECT_EQ(RowText(Visible(), 18, 52, 69), " Division by Zero ");
 }
