@@ -1,0 +1,30 @@
+// Choosing the terminal description (terminfo entry) the screen is drawn with,
+// and reading from it the strings that give the terminal back.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallywick {
+
+// The descriptions to try, best first: TERM itself, then the closest entry
+// that is commonly installed (xterm-256color for the xterm family, else a
+// plain ANSI one), so the program still runs where TERM's entry is missing.
+std::vector<std::string> DescriptionCandidates(std::string_view term);
+
+// A terminfo string with its padding ("$<5>") taken out, for writing it
+// directly to the terminal.
+std::string WithoutPadding(std::string_view capability);
+
+struct TerminalDescription {
+  std::string name;  // the terminfo entry to draw with
+  std::string leave;  // attributes off, cursor shown, alternate screen left
+};
+
+// The first candidate for `term` whose description exists and can place the
+// cursor.  Throws TerminalError when there is none, or when TERM's own
+// description exists but cannot place the cursor (such as "dumb").
+TerminalDescription ChooseDescription(std::string_view term, int out_fd);
+
+}  // namespace tallywick

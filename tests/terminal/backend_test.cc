@@ -1,0 +1,238 @@
+// The terminal back-end on a real terminal (tmux), driven through keyshow:
+// the terminal given back on every way out, stop and continue, a terminal too
+// small, colours and characters.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <string>
+
+#include "tests/terminal/recorded_run.h"
+#include "tests/terminal/subprocess.h"
+#include "tests/terminal/tmux_session.h"
+
+namespace tallywick::testing {
+namespace {
+
+const std::string kKeyshow = KEYSHOW_PATH;
+
+// `stty -a` of a terminal, read from outside.
+std::string TerminalModes(const std::string& tty) {
+  return RunCommand({"stty", "-a", "-F", tty}).out;
+}
+
+// The terminals whose descriptions have no alternate screen, and no way to
+// hide the cursor.
+bool HasAlternateScreen(const std::string& term) { return term != "linux" && term != "vt100"; }
+bool CanHideCursor(const std::string& term) { return term != "vt100"; }
+
+// keyshow started through the recording script, its first screen shown.
+class RecordedKeyshow : public ::testing::Test {
+ protected:
+  void Start(const std::string& term, const std::string& lang = "C.UTF-8") {
+    StartCommand(term, run_.Command(term, kKeyshow, lang));
+  }
+  void StartCommand(const std::string& term, const std::string& command) {
+    alternate_screen_ = HasAlternateScreen(term);
+    session_ = std::make_unique<TmuxSession>(command);
+    ASSERT_TRUE(session_->WaitForRow(2, "COUNT 0")) << session_->Dump();
+    ASSERT_EQ(session_->Format("#{alternate_on}"), alternate_screen_ ? "1" : "0");
+    if (CanHideCursor(term)) {
+      ASSERT_EQ(session_->Format("#{cursor_flag}"), "0");
+    }
+  }
+
+  // The program has ended with `status` and left the terminal as it found it:
+  // the same modes, the main screen back, the cursor shown, the keypad in
+  // numeric mode.
+  void ExpectEndedAndRestored(int status) {
+    const auto ended = run_.WaitForStatus();
+    ASSERT_TRUE(ended.has_value()) << session_->Dump();
+    EXPECT_EQ(*ended, status);
+    EXPECT_EQ(run_.SttyAfter(), run_.SttyBefore());
+    if (alternate_screen_) {
+      // The main screen is back as it was.
+      EXPECT_TRUE(session_->WaitForRow(1, "BEFORE RUN")) << session_->Dump();
+    }
+    EXPECT_EQ(session_->Format("#{alternate_on}"), "0");
+    EXPECT_EQ(session_->Format("#{cursor_flag}"), "1");
+    EXPECT_EQ(session_->Format("#{keypad_flag}"), "0");
+  }
+
+  RecordedRun run_;
+  std::unique_ptr<TmuxSession> session_;
+  bool alternate_screen_ = true;
+};
+
+class NormalEndTest : public RecordedKeyshow, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NormalEndTest, TerminalIsGivenBackAsFound) {
+  Start(GetParam());
+  session_->SendKeys({"q", "q"});
+  ExpectEndedAndRestored(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terms, NormalEndTest,
+                         ::testing::Values("xterm-256color", "screen-256color", "linux",
+                                           "rxvt-unicode-256color"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           for (char& c : name) {
+                             if (c == '-') c = '_';
+                           }
+                           return name;
+                         });
+
+class SignalTest : public RecordedKeyshow, public ::testing::WithParamInterface<int> {};
+
+// Ending and crash signals give the terminal back and then take their default
+// action: the shell sees 128 + the signal's number.
+TEST_P(SignalTest, TerminalIsGivenBackAndTheSignalTakesEffect) {
+  Start("xterm-256color");
+  const auto pid = run_.WaitForPid();
+  ASSERT_TRUE(pid.has_value());
+  ASSERT_EQ(kill(*pid, GetParam()), 0);
+  ExpectEndedAndRestored(128 + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(EndingAndCrashSignals, SignalTest,
+                         ::testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS,
+                                           SIGFPE, SIGILL, SIGABRT),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+// Stopped, the program gives the terminal back; continued, it takes it over
+// again, in raw mode, and redraws all of it.
+TEST_F(RecordedKeyshow, StopGivesTheTerminalBackAndContinueTakesItAgain) {
+  StartCommand("xterm-256color", run_.CommandAsJob("xterm-256color", kKeyshow));
+  const std::string tty = session_->Format("#{pane_tty}");
+  EXPECT_NE(TerminalModes(tty).find("-icanon"), std::string::npos);
+  session_->SendKeys({"a"});
+  ASSERT_TRUE(session_->WaitForRow(2, "COUNT 1")) << session_->Dump();
+  const auto pid = run_.WaitForPid();
+  ASSERT_TRUE(pid.has_value());
+  ASSERT_EQ(kill(*pid, SIGTSTP), 0);
+  EXPECT_TRUE(PollUntil([&] { return session_->Format("#{alternate_on}") == "0"; }));
+  EXPECT_EQ(session_->Format("#{cursor_flag}"), "1");
+  EXPECT_EQ(TerminalModes(tty), run_.SttyBefore());
+  ASSERT_EQ(kill(*pid, SIGCONT), 0);
+  // Entering the alternate screen again clears it: all must be drawn anew.
+  EXPECT_TRUE(session_->WaitForRow(3, "NORMAL REVERSE BRIGHT")) << session_->Dump();
+  EXPECT_EQ(session_->Screen()[1], "COUNT 1");
+  EXPECT_EQ(session_->Format("#{alternate_on}"), "1");
+  EXPECT_EQ(session_->Format("#{cursor_flag}"), "0");
+  session_->SendKeys({"b"});  // one byte, no Enter: raw mode is back
+  EXPECT_TRUE(session_->WaitForRow(1, "KEY 98")) << session_->Dump();
+  session_->SendKeys({"q", "q"});
+  ExpectEndedAndRestored(0);
+}
+
+// A stop the program cannot catch: continued, it puts raw mode back (the
+// shell may have changed the modes meanwhile) and redraws all.
+TEST_F(RecordedKeyshow, ContinueAfterAnUncatchableStopRestoresRawModeAndScreen) {
+  Start("xterm-256color");
+  const std::string tty = session_->Format("#{pane_tty}");
+  const auto pid = run_.WaitForPid();
+  ASSERT_TRUE(pid.has_value());
+  ASSERT_EQ(kill(*pid, SIGSTOP), 0);
+  ASSERT_EQ(RunCommand({"stty", "-F", tty, "sane"}).ExitStatus(), 0);
+  session_->WriteToTerminal("\033[2Jsomething else was here");
+  ASSERT_EQ(kill(*pid, SIGCONT), 0);
+  EXPECT_TRUE(session_->WaitForRow(3, "NORMAL REVERSE BRIGHT")) << session_->Dump();
+  EXPECT_TRUE(PollUntil([&] { return TerminalModes(tty).find("-icanon") != std::string::npos; }));
+  session_->SendKeys({"x"});
+  EXPECT_TRUE(session_->WaitForRow(1, "KEY 120")) << session_->Dump();
+  session_->SendKeys({"q", "q"});
+  ExpectEndedAndRestored(0);
+}
+
+TEST_F(RecordedKeyshow, ATerminalTooSmallShowsANoticeAndKeysWaitInOrder) {
+  Start("xterm-256color");
+  session_->Resize(60, 20);
+  ASSERT_TRUE(session_->WaitForRow(1, "Tallywick needs a terminal of 80 x 25.")) << session_->Dump();
+  session_->SendKeys({"a"});
+  session_->SendKeys({"F1"});
+  session_->SendKeys({"b"});
+  session_->Resize(80, 25);
+  ASSERT_TRUE(session_->WaitForRow(2, "COUNT 3")) << session_->Dump();
+  const Lines screen = session_->Screen();
+  EXPECT_EQ(screen[5], "1 KEY 97");
+  EXPECT_EQ(screen[6], "2 KEY 0;59");
+  EXPECT_EQ(screen[7], "3 KEY 98");
+  EXPECT_EQ(screen[2], "NORMAL REVERSE BRIGHT");  // redrawn in full
+  session_->SendKeys({"q", "q"});
+  ExpectEndedAndRestored(0);
+}
+
+// Row 3 of keyshow: "NORMAL " in 7 on 0, "REVERSE" in 0 on 7, " BRIGHT" in 15 on 0.
+struct ColourCase {
+  const char* term;
+  const char* reverse;  // sent between "NORMAL " and "REVERSE"
+  const char* bright;   // sent between "REVERSE" and " BRIGHT"
+};
+
+class ColourTest : public RecordedKeyshow, public ::testing::WithParamInterface<ColourCase> {};
+
+TEST_P(ColourTest, TheThreeCombinationsLookRight) {
+  Start(GetParam().term);
+  const std::string row = session_->ScreenWithAttributes()[2];
+  const std::size_t normal = row.find("NORMAL ");
+  const std::size_t reverse = row.find("REVERSE");
+  const std::size_t bright = row.find(" BRIGHT");
+  ASSERT_TRUE(normal < reverse && reverse < bright && bright != std::string::npos) << row;
+  EXPECT_NE(row.substr(normal, reverse - normal).find(GetParam().reverse), std::string::npos) << row;
+  EXPECT_NE(row.substr(reverse, bright - reverse).find(GetParam().bright), std::string::npos) << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terms, ColourTest,
+    ::testing::Values(
+        // 256 colours: real black, light grey and bright white (colour 15).
+        ColourCase{"xterm-256color", "\033[30m\033[47m", "\033[97m\033[40m"},
+        // 8 colours: bright white is white and bold.
+        ColourCase{"linux", "\033[30m\033[47m", "\033[1m\033[37m\033[40m"},
+        // No colours: reverse and bold.
+        ColourCase{"vt100", "\033[7m", "\033[0;1m"}),
+    [](const auto& info) {
+      std::string name = info.param.term;
+      for (char& c : name) {
+        if (c == '-') c = '_';
+      }
+      return name;
+    });
+
+// Row 4 of keyshow: ╔═╗║┌─┐│±►◄↑→←√ⁿ² (code page 437).
+TEST_F(RecordedKeyshow, CodePage437IsShownAsUnicodeInAUtf8Locale) {
+  Start("xterm-256color");
+  EXPECT_EQ(session_->Screen()[3], "╔═╗║┌─┐│±►◄↑→←√ⁿ²");
+}
+
+// Without UTF-8: single lines from the line-drawing set (shifted in with SO),
+// ± from it too, and ASCII for the arrows, √, ⁿ and ².
+TEST_F(RecordedKeyshow, CodePage437UsesLineDrawingAndAsciiElsewhere) {
+  Start("xterm-256color", "C");
+  EXPECT_NE(session_->ScreenWithAttributes()[3].find("\016lqkxlqkxg\017><^><Vn2"), std::string::npos)
+      << session_->ScreenWithAttributes()[3];
+}
+
+// A TERM whose description is missing: the closest one is used and the
+// program runs.
+TEST_F(RecordedKeyshow, AMissingDescriptionFallsBackAndRuns) {
+  Start("xterm-no-such-variant");
+  session_->SendKeys({"S-F2"});
+  EXPECT_TRUE(session_->WaitForRow(1, "KEY 0;85")) << session_->Dump();
+  session_->SendKeys({"q", "q"});
+  ExpectEndedAndRestored(0);
+}
+
+TEST(UnusableTerminalTest, ATerminalThatCannotPlaceTheCursorIsAClearError) {
+  RecordedRun run;
+  TmuxSession session(run.Command("dumb", kKeyshow));
+  const auto status = run.WaitForStatus();
+  ASSERT_TRUE(status.has_value()) << session.Dump();
+  EXPECT_EQ(*status, 2);
+  EXPECT_EQ(run.SttyAfter(), run.SttyBefore());
+  EXPECT_TRUE(session.WaitForRow(2, "keyshow: the terminal type 'dumb' cannot place the cursor"))
+      << session.Dump();
+}
+
+}  // namespace
+}  // namespace tallywick::testing

@@ -1,0 +1,68 @@
+// The whole program on a real terminal (tmux): the title, the calculator
+// screen after a key, Esc ending the run with the terminal given back; and
+// the program refusing to run without a terminal.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/terminal/recorded_run.h"
+#include "tests/terminal/subprocess.h"
+#include "tests/terminal/tmux_session.h"
+
+namespace tallywick::testing {
+namespace {
+
+const std::string kTallywick = TALLYWICK_PATH;
+
+bool RowHas(const Lines& lines, int row, std::string_view text) {
+  return static_cast<int>(lines.size()) >= row && lines[row - 1].find(text) != std::string::npos;
+}
+
+class ProgramTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ProgramTest, TitleThenCalculatorThenEscEndsWithTheTerminalGivenBack) {
+  RecordedRun run;
+  TmuxSession session(run.Command(GetParam(), kTallywick));
+  ASSERT_TRUE(session.WaitForScreen([](const Lines& lines) {
+    return RowHas(lines, 25, "*** Press any key to continue ***");
+  })) << session.Dump();
+  const bool alternate_screen = std::string_view(GetParam()) != "linux";
+  EXPECT_EQ(session.Format("#{alternate_on}"), alternate_screen ? "1" : "0");
+  EXPECT_EQ(session.Format("#{cursor_flag}"), "0");
+
+  session.SendKeys({"x"});
+  ASSERT_TRUE(session.WaitForScreen([](const Lines& lines) {
+    return RowHas(lines, 1, "Calculator Program");
+  })) << session.Dump();
+
+  session.SendKeys({"Escape"});
+  const auto status = run.WaitForStatus();
+  ASSERT_TRUE(status.has_value()) << session.Dump();
+  EXPECT_EQ(*status, 0);
+  EXPECT_EQ(run.SttyAfter(), run.SttyBefore());
+  if (alternate_screen) {
+    EXPECT_TRUE(session.WaitForRow(1, "BEFORE RUN")) << session.Dump();  // the main screen is back
+  }
+  EXPECT_EQ(session.Format("#{alternate_on}"), "0");
+  EXPECT_EQ(session.Format("#{cursor_flag}"), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Terms, ProgramTest,
+                         ::testing::Values("xterm-256color", "tmux-256color", "linux"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           for (char& c : name) {
+                             if (c == '-') c = '_';
+                           }
+                           return name;
+                         });
+
+TEST(NoTerminalTest, StandardInputNotATerminalIsStatus2WithAMessage) {
+  const CommandResult result = RunCommand({kTallywick});
+  EXPECT_EQ(result.ExitStatus(), 2);
+  EXPECT_NE(result.err.find("terminal"), std::string::npos) << result.err;
+  EXPECT_EQ(result.out, "");
+}
+
+}  // namespace
+}  // namespace tallywick::testing

@@ -1,0 +1,52 @@
+#include "console/terminal_description.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "console/terminal_error.h"
+
+namespace tallywick {
+namespace {
+
+using Names = std::vector<std::string>;
+
+TEST(DescriptionCandidatesTest, TermFirstThenTheClosestCommonEntry) {
+  EXPECT_EQ(DescriptionCandidates("xterm-kitty"), (Names{"xterm-kitty", "xterm-256color", "ansi"}));
+  EXPECT_EQ(DescriptionCandidates("xterm-256color"), (Names{"xterm-256color", "ansi"}));
+  EXPECT_EQ(DescriptionCandidates("alacritty"), (Names{"alacritty", "ansi"}));
+  EXPECT_EQ(DescriptionCandidates("ansi"), (Names{"ansi"}));
+  EXPECT_EQ(DescriptionCandidates(""), (Names{"ansi"}));
+}
+
+TEST(WithoutPaddingTest, PaddingIsTakenOut) {
+  EXPECT_EQ(WithoutPadding("\033[7m$<2>"), "\033[7m");
+  EXPECT_EQ(WithoutPadding("$<5*/>\033[m\033[?25h"), "\033[m\033[?25h");
+  EXPECT_EQ(WithoutPadding("\033[?1049l"), "\033[?1049l");
+  EXPECT_EQ(WithoutPadding("a$<b"), "a$<b");  // not closed: kept as it is
+}
+
+// These entries ship with ncurses-base, so every machine has them.
+TEST(ChooseDescriptionTest, UsesTermWhereItsEntryExists) {
+  const TerminalDescription chosen = ChooseDescription("xterm-256color", STDOUT_FILENO);
+  EXPECT_EQ(chosen.name, "xterm-256color");
+  EXPECT_NE(chosen.leave.find("\033[?1049l"), std::string::npos);  // alternate screen left
+  EXPECT_NE(chosen.leave.find("\033[?25h"), std::string::npos);    // cursor shown
+}
+
+TEST(ChooseDescriptionTest, FallsBackWhereTheEntryIsMissing) {
+  EXPECT_EQ(ChooseDescription("xterm-no-such-variant", STDOUT_FILENO).name, "xterm-256color");
+  EXPECT_EQ(ChooseDescription("no-such-terminal", STDOUT_FILENO).name, "ansi");
+  EXPECT_EQ(ChooseDescription("", STDOUT_FILENO).name, "ansi");
+}
+
+TEST(ChooseDescriptionTest, ATerminalThatCannotPlaceTheCursorIsAnError) {
+  try {
+    ChooseDescription("dumb", STDOUT_FILENO);
+    FAIL() << "no error for TERM=dumb";
+  } catch (const TerminalError& error) {
+    EXPECT_STREQ(error.what(), "the terminal type 'dumb' cannot place the cursor");
+  }
+}
+
+}  // namespace
+}  // namespace tallywick

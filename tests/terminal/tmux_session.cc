@@ -1,0 +1,139 @@
+#include "tests/terminal/tmux_session.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "tests/terminal/subprocess.h"
+
+namespace tallywick::testing {
+
+namespace {
+
+constexpr std::chrono::milliseconds kPollInterval{10};
+
+std::string UniqueName() {
+  static std::atomic<int> counter{0};
+  return "tallywick-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+}
+
+Lines SplitLines(const std::string& text) {
+  Lines lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string Hex(unsigned char byte) {
+  char text[3];
+  std::snprintf(text, sizeof text, "%02x", byte);
+  return text;
+}
+
+}  // namespace
+
+bool PollUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline) {
+  const auto end = std::chrono::steady_clock::now() + deadline;
+  for (;;) {
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(kPollInterval);
+  }
+}
+
+std::string ShellQuote(std::string_view word) {
+  std::string quoted = "'";
+  for (char c : word) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
+}
+
+std::string PaneCommand(std::string_view term, std::string_view command, std::string_view lang) {
+  return "exec env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u ESCDELAY TERM=" + std::string(term) +
+         " LANG=" + std::string(lang) + " " + std::string(command);
+}
+
+TmuxSession::TmuxSession(const std::string& shell_command)
+    : socket_(UniqueName()), config_("/tmp/" + socket_ + ".conf") {
+  std::ofstream(config_) << "set -g status off\n"
+                            "set -s escape-time 0\n"
+                            "set -g remain-on-exit on\n"
+                            "set -g default-shell /bin/sh\n";
+  const std::string reply =
+      Tmux({"new-session", "-d", "-x", "80", "-y", "25", "-s", "test", shell_command});
+  if (Format("#{pane_id}").empty()) {
+    throw std::runtime_error("tmux did not start: " + reply);
+  }
+}
+
+TmuxSession::~TmuxSession() {
+  Tmux({"kill-server"});
+  std::remove(config_.c_str());
+}
+
+std::string TmuxSession::Tmux(const std::vector<std::string>& arguments) const {
+  std::vector<std::string> argv = {"tmux", "-L", socket_, "-f", config_};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  const CommandResult result = RunCommand(argv);
+  return result.out + result.err;
+}
+
+void TmuxSession::SendKeys(const std::vector<std::string>& keys) {
+  std::vector<std::string> arguments = {"send-keys", "-t", "test"};
+  arguments.insert(arguments.end(), keys.begin(), keys.end());
+  Tmux(arguments);
+}
+
+void TmuxSession::SendBytes(std::string_view bytes) {
+  std::vector<std::string> arguments = {"send-keys", "-t", "test", "-H"};
+  for (char byte : bytes) arguments.push_back(Hex(static_cast<unsigned char>(byte)));
+  Tmux(arguments);
+}
+
+void TmuxSession::Resize(int columns, int rows) {
+  Tmux({"resize-window", "-t", "test", "-x", std::to_string(columns), "-y", std::to_string(rows)});
+}
+
+void TmuxSession::WriteToTerminal(std::string_view bytes) {
+  std::ofstream(Format("#{pane_tty}")) << bytes;
+}
+
+Lines TmuxSession::Screen() const { return SplitLines(Tmux({"capture-pane", "-p", "-t", "test"})); }
+
+Lines TmuxSession::ScreenWithAttributes() const {
+  return SplitLines(Tmux({"capture-pane", "-p", "-e", "-t", "test"}));
+}
+
+std::string TmuxSession::Format(std::string_view format) const {
+  std::string reply = Tmux({"display-message", "-p", "-t", "test", std::string(format)});
+  while (!reply.empty() && reply.back() == '\n') reply.pop_back();
+  return reply;
+}
+
+bool TmuxSession::WaitForRow(int row, std::string_view text) const {
+  return WaitForScreen([&](const Lines& lines) {
+    return static_cast<int>(lines.size()) >= row && lines[row - 1].starts_with(text);
+  });
+}
+
+bool TmuxSession::WaitForScreen(const std::function<bool(const Lines&)>& done) const {
+  return PollUntil([&] { return done(Screen()); });
+}
+
+std::string TmuxSession::Dump() const {
+  std::string text = "--- screen ---\n";
+  for (const std::string& line : Screen()) text += line + "\n";
+  return text + "--------------";
+}
+
+}  // namespace tallywick::testing

@@ -1,0 +1,69 @@
+// A tmux server of its own (its own socket, so tests can run in parallel)
+// with one 80x25 pane running a command, for tests on a real terminal.
+// Every wait polls with a deadline.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallywick::testing {
+
+using Lines = std::vector<std::string>;
+
+inline constexpr std::chrono::milliseconds kDeadline{10000};
+
+// Calls `done` every few milliseconds until it is true or `deadline` passes;
+// returns its last answer.
+bool PollUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline = kDeadline);
+
+// `word` quoted for the shell.
+std::string ShellQuote(std::string_view word);
+
+// A shell command that runs `command` (a shell command line) under the given
+// TERM and LANG, with no other locale variables (nor ESCDELAY) in the way.
+std::string PaneCommand(std::string_view term, std::string_view command,
+                        std::string_view lang = "C.UTF-8");
+
+class TmuxSession {
+ public:
+  // Starts the server with `shell_command` in the pane.  The status line is
+  // off (the pane has all 25 rows), tmux passes a lone Esc on at once
+  // (escape-time 0), and the pane stays when its program ends.
+  explicit TmuxSession(const std::string& shell_command);
+  ~TmuxSession();
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  // Keys by tmux's names ("F1", "S-F2", "BTab", "Escape", "q").
+  void SendKeys(const std::vector<std::string>& keys);
+  // Bytes exactly as given, written into the pane in one go.
+  void SendBytes(std::string_view bytes);
+  void Resize(int columns, int rows);
+  // Writes to the pane's terminal as another program on it would.
+  void WriteToTerminal(std::string_view bytes);
+
+  // The pane's rows as plain text, trailing blanks removed.
+  Lines Screen() const;
+  // The pane's rows with the escape sequences of their colours and attributes.
+  Lines ScreenWithAttributes() const;
+  // A tmux format for the pane, such as "#{alternate_on}".
+  std::string Format(std::string_view format) const;
+
+  // Waits until row `row` (from 1) starts with `text`.
+  bool WaitForRow(int row, std::string_view text) const;
+  bool WaitForScreen(const std::function<bool(const Lines&)>& done) const;
+
+  // The screen, for failure messages.
+  std::string Dump() const;
+
+ private:
+  std::string Tmux(const std::vector<std::string>& arguments) const;
+
+  std::string socket_;
+  std::string config_;
+};
+
+}  // namespace tallywick::testing
