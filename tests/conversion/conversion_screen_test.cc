@@ -57,7 +57,7 @@ TEST_P(DecimalField, WrittenFromColumn22) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, DecimalField, ::testing::Values(
-    FieldCase{"0", " 0."}, FieldCase{"15", " 15."}, FieldCase{" 15", "  15."},
+    FieldCase{"0", " 0."}, FieldCase{"15", " 15."}, FieldCase{" 15", "  15."}, FieldCase{" 255", "   255."},
     FieldCase{"65535", " 65,535."}, FieldCase{"1048575", " 1,048,575."},
     FieldCase{" 1048575", "  1,048,575."}, FieldCase{"-1", " -1."},
     FieldCase{"-32768", " -32,768."}, FieldCase{"- 255", "   -255."}, FieldCase{"-", " 0."},

@@ -167,12 +167,12 @@ TEST_P(ConversionMessage, BlankedByTheNextOrdinaryKey) {
 }
 
 // The 45 characters of the complement message cannot be centred exactly on
-// row 21: (78 - 45) / 2 = 16.5 blanks are rounded to 17.
+// row 21: (78 - 45) / 2 = 16.5 blanks round to the even 16, columns 18 to 62.
 INSTANTIATE_TEST_SUITE_P(Codes, ConversionMessage, ::testing::Values(
     MessageCase{"decimal_out_of_range", "11048576\r", " Out of Range ", 34},
     MessageCase{"octal_out_of_range", "44000000\r", " Out of Range ", 34},
     MessageCase{"too_few_binary_digits", "3101\r", " Too Few Digits (Enter in groups of four) ", 20},
-    MessageCase{"outside_complement_range", "165535\r5", " Out of 2's Complement Range -32768 to 32767 ", 19}),
+    MessageCase{"outside_complement_range", "165535\r5", " Out of 2's Complement Range -32768 to 32767 ", 18}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Hundreds of errors and switches leave the program working the same.
