@@ -39,6 +39,15 @@ inline constexpr std::array<std::string_view, 4> EntryPrompt = {
     "Enter Binary Number (20 Digits Max). . . . .",
     "Enter Octal Number (0 to 3,777,777). . . . ."};
 
+// Every prompt ends in column 55 from column 12 (54 from column 11), where
+// the echo begins.
+static_assert([] {
+  for (std::string_view prompt : EntryPrompt) {
+    if (prompt.size() != 44) return false;
+  }
+  return true;
+}());
+
 // BoxDash77: the top and bottom borders between their corners.
 extern const std::string_view BoxDash77;
 // ConvRowFrame: a side row of the box, │ 77 blanks │.
