@@ -39,6 +39,7 @@ class RecordedKeyshow : public ::testing::Test {
     if (CanHideCursor(term)) {
       ASSERT_EQ(session_->Format("#{cursor_flag}"), "0");
     }
+    ASSERT_EQ(session_->Format("#{keypad_flag}"), "0");  // numeric keypad: digits stay digits
   }
 
   // The program has ended with `status` and left the terminal as it found it:

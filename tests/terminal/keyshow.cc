@@ -7,6 +7,8 @@
 //   row 4       a sample of code page 437 characters
 //   rows 6-25   the last 20 keys, oldest first: "<n> KEY <code>"
 //
+// A key without a PC scan code of its own (0;255) also rings the bell.
+//
 // It ends when "q" is typed twice in a row, so that every other key (a lone
 // Esc and Ctrl-C included) can be shown.  Exit status 0 then, 3 when the
 // terminal went away, 2 when the terminal could not be taken over.
@@ -62,6 +64,7 @@ void ShowKeys(Console& console) {
     const bool is_q = key == "q";
     if (is_q && last_was_q) return;
     last_was_q = is_q;
+    if (ScanCodeOf(key) == scan::kUnknown) console.Beep();
     ++count;
     WriteAt(console, 1, "KEY " + KeyText(key));
     WriteAt(console, 2, "COUNT " + std::to_string(count));

@@ -14,8 +14,9 @@ namespace {
 // keyshow in a pane under `term`, with a count of the keys it has shown.
 class KeyshowPane {
  public:
-  explicit KeyshowPane(const std::string& term)
-      : session_(PaneCommand(term, ShellQuote(KEYSHOW_PATH))) {
+  // `environment`: assignments for keyshow's environment ("ESCDELAY=500").
+  explicit KeyshowPane(const std::string& term, const std::string& environment = "")
+      : session_(PaneCommand(term, environment + " " + ShellQuote(KEYSHOW_PATH))) {
     started_ = session_.WaitForRow(2, "COUNT 0");
   }
   bool Started() const { return started_; }
@@ -140,6 +141,20 @@ TEST(FamilyBytesTest, KeysArrivingTogetherAreTakenInOrder) {
   ASSERT_TRUE(pane.Started()) << pane.session().Dump();
   pane.ExpectBytes("12\033[21~3", {"49", "50", "0;68", "51"});
   pane.ExpectBytes("\033[99~7", {"0;255", "55"});  // an unknown sequence is one key
+}
+
+// ESCDELAY sets how long an Esc waits for what follows.  A pane with the
+// default wait serves as the clock: once its Esc (sent later) has been
+// decided as Esc, the pane with ESCDELAY=10000 still takes Esc and then "x"
+// as one key, Alt-X.
+TEST(EscDelayTest, TheWaitAfterEscComesFromEscdelay) {
+  KeyshowPane patient("xterm-256color", "ESCDELAY=10000");
+  KeyshowPane clock("xterm-256color");
+  ASSERT_TRUE(patient.Started()) << patient.session().Dump();
+  ASSERT_TRUE(clock.Started()) << clock.session().Dump();
+  patient.session().SendKeys({"Escape"});
+  clock.ExpectKeys({"Escape"}, {"27"});
+  patient.ExpectKeys({"x"}, {"0;45"});
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The whole program on a real terminal (tmux): the title, the calculator
 // screen after a key, Esc ending the run with the terminal given back; and
-// the program refusing to run without a terminal.
+// the program refusing to run without a terminal, and ending when its
+// terminal goes away.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <string>
 
+#include "tests/terminal/pty_run.h"
 #include "tests/terminal/recorded_run.h"
 #include "tests/terminal/subprocess.h"
 #include "tests/terminal/tmux_session.h"
@@ -62,6 +65,18 @@ TEST(NoTerminalTest, StandardInputNotATerminalIsStatus2WithAMessage) {
   EXPECT_EQ(result.ExitStatus(), 2);
   EXPECT_NE(result.err.find("terminal"), std::string::npos) << result.err;
   EXPECT_EQ(result.out, "");
+}
+
+// The terminal closed under the program (SIGHUP ignored, as under nohup):
+// it ends with status 3, "the terminal was closed".
+TEST(HangupTest, TheProgramEndsWithStatus3WhenTheTerminalGoesAway) {
+  PtyRun run(kTallywick, {.ignore_hangup = true});
+  ASSERT_TRUE(run.ReadUntil("Press any key")) << run.Output();
+  run.Hangup();
+  const auto status = run.WaitForEnd();
+  ASSERT_TRUE(status.has_value()) << "the program did not end when its terminal went away";
+  ASSERT_TRUE(WIFEXITED(*status)) << "wait status " << *status;
+  EXPECT_EQ(WEXITSTATUS(*status), 3);
 }
 
 }  // namespace

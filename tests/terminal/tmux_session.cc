@@ -122,7 +122,7 @@ std::string TmuxSession::Format(std::string_view format) const {
 
 bool TmuxSession::WaitForRow(int row, std::string_view text) const {
   return WaitForScreen([&](const Lines& lines) {
-    return static_cast<int>(lines.size()) >= row && lines[row - 1].starts_with(text);
+    return static_cast<int>(lines.size()) >= row && lines[row - 1] == text;
   });
 }
 

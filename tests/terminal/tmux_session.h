@@ -52,7 +52,7 @@ class TmuxSession {
   // A tmux format for the pane, such as "#{alternate_on}".
   std::string Format(std::string_view format) const;
 
-  // Waits until row `row` (from 1) starts with `text`.
+  // Waits until row `row` (from 1) is `text`.
   bool WaitForRow(int row, std::string_view text) const;
   bool WaitForScreen(const std::function<bool(const Lines&)>& done) const;
 
