@@ -58,6 +58,9 @@ void TerminalBackend::TakeOver() {
   const TerminalDescription description = ChooseDescription(term, STDOUT_FILENO);
   modes_ = std::make_unique<SavedModes>(SaveModes(STDIN_FILENO, STDOUT_FILENO));
   ArmEmergencyRestore(*modes_, description.leave);
+  // An exit() that bypasses Restore() still gives the terminal back.
+  static const bool at_exit_registered = std::atexit(EmergencyRestore) == 0;
+  (void)at_exit_registered;
   // The handlers go in before ncurses starts, so that it installs none of
   // its own.
   signals_ = std::make_unique<SignalGuard>();
