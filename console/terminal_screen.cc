@@ -171,8 +171,9 @@ void TerminalScreen::Beep() {
 }
 
 // Written at once, not through putp(): that goes through stdio's stdout
-// buffer, which would send the bytes out of order, at exit.  ncurses keeps
-// nothing unsent between two presentations, so the order is kept.
+// buffer, which is flushed only at exit.  ncurses flushes its own output at
+// the end of every presentation, so these bytes never land inside a
+// sequence of its.
 void TerminalScreen::Send(std::string_view bytes) {
   while (screen_ != nullptr && !bytes.empty()) {
     const ssize_t written = write(out_fd_, bytes.data(), bytes.size());
