@@ -34,7 +34,7 @@ class RecordedKeyshow : public ::testing::Test {
   void StartCommand(const std::string& term, const std::string& command) {
     alternate_screen_ = HasAlternateScreen(term);
     session_ = std::make_unique<TmuxSession>(command);
-    ASSERT_TRUE(session_->WaitForRow(2, "COUNT 0")) << session_->Dump();
+    ASSERT_TRUE(session_->WaitForRowToBe(2, "COUNT 0")) << session_->Dump();
     ASSERT_EQ(session_->Format("#{alternate_on}"), alternate_screen_ ? "1" : "0");
     if (CanHideCursor(term)) {
       ASSERT_EQ(session_->Format("#{cursor_flag}"), "0");
@@ -52,7 +52,7 @@ class RecordedKeyshow : public ::testing::Test {
     EXPECT_EQ(run_.SttyAfter(), run_.SttyBefore());
     if (alternate_screen_) {
       // The main screen is back as it was.
-      EXPECT_TRUE(session_->WaitForRow(1, "BEFORE RUN")) << session_->Dump();
+      EXPECT_TRUE(session_->WaitForRowToBe(1, "BEFORE RUN")) << session_->Dump();
     }
     EXPECT_EQ(session_->Format("#{alternate_on}"), "0");
     EXPECT_EQ(session_->Format("#{cursor_flag}"), "1");
@@ -107,7 +107,7 @@ TEST_F(RecordedKeyshow, StopGivesTheTerminalBackAndContinueTakesItAgain) {
   const std::string tty = session_->Format("#{pane_tty}");
   EXPECT_NE(TerminalModes(tty).find("-icanon"), std::string::npos);
   session_->SendKeys({"a"});
-  ASSERT_TRUE(session_->WaitForRow(2, "COUNT 1")) << session_->Dump();
+  ASSERT_TRUE(session_->WaitForRowToBe(2, "COUNT 1")) << session_->Dump();
   const auto pid = run_.WaitForPid();
   ASSERT_TRUE(pid.has_value());
   ASSERT_EQ(kill(*pid, SIGTSTP), 0);
@@ -116,12 +116,12 @@ TEST_F(RecordedKeyshow, StopGivesTheTerminalBackAndContinueTakesItAgain) {
   EXPECT_EQ(TerminalModes(tty), run_.SttyBefore());
   ASSERT_EQ(kill(*pid, SIGCONT), 0);
   // Entering the alternate screen again clears it: all must be drawn anew.
-  EXPECT_TRUE(session_->WaitForRow(3, "NORMAL REVERSE BRIGHT")) << session_->Dump();
+  EXPECT_TRUE(session_->WaitForRowToBe(3, "NORMAL REVERSE BRIGHT")) << session_->Dump();
   EXPECT_EQ(session_->Screen()[1], "COUNT 1");
   EXPECT_EQ(session_->Format("#{alternate_on}"), "1");
   EXPECT_EQ(session_->Format("#{cursor_flag}"), "0");
   session_->SendKeys({"b"});  // one byte, no Enter: raw mode is back
-  EXPECT_TRUE(session_->WaitForRow(1, "KEY 98")) << session_->Dump();
+  EXPECT_TRUE(session_->WaitForRowToBe(1, "KEY 98")) << session_->Dump();
   session_->SendKeys({"q", "q"});
   ExpectEndedAndRestored(0);
 }
@@ -137,10 +137,10 @@ TEST_F(RecordedKeyshow, ContinueAfterAnUncatchableStopRestoresRawModeAndScreen) 
   ASSERT_EQ(RunCommand({"stty", "-F", tty, "sane"}).ExitStatus(), 0);
   session_->WriteToTerminal("\033[2Jsomething else was here");
   ASSERT_EQ(kill(*pid, SIGCONT), 0);
-  EXPECT_TRUE(session_->WaitForRow(3, "NORMAL REVERSE BRIGHT")) << session_->Dump();
+  EXPECT_TRUE(session_->WaitForRowToBe(3, "NORMAL REVERSE BRIGHT")) << session_->Dump();
   EXPECT_TRUE(PollUntil([&] { return TerminalModes(tty).find("-icanon") != std::string::npos; }));
   session_->SendKeys({"x"});
-  EXPECT_TRUE(session_->WaitForRow(1, "KEY 120")) << session_->Dump();
+  EXPECT_TRUE(session_->WaitForRowToBe(1, "KEY 120")) << session_->Dump();
   session_->SendKeys({"q", "q"});
   ExpectEndedAndRestored(0);
 }
@@ -148,12 +148,12 @@ TEST_F(RecordedKeyshow, ContinueAfterAnUncatchableStopRestoresRawModeAndScreen) 
 TEST_F(RecordedKeyshow, ATerminalTooSmallShowsANoticeAndKeysWaitInOrder) {
   Start("xterm-256color");
   session_->Resize(60, 20);
-  ASSERT_TRUE(session_->WaitForRow(1, "Tallywick needs a terminal of 80 x 25.")) << session_->Dump();
+  ASSERT_TRUE(session_->WaitForRowToBe(1, "Tallywick needs a terminal of 80 x 25.")) << session_->Dump();
   session_->SendKeys({"a"});
   session_->SendKeys({"F1"});
   session_->SendKeys({"b"});
   session_->Resize(80, 25);
-  ASSERT_TRUE(session_->WaitForRow(2, "COUNT 3")) << session_->Dump();
+  ASSERT_TRUE(session_->WaitForRowToBe(2, "COUNT 3")) << session_->Dump();
   const Lines screen = session_->Screen();
   EXPECT_EQ(screen[5], "1 KEY 97");
   EXPECT_EQ(screen[6], "2 KEY 0;59");
@@ -219,7 +219,7 @@ TEST_F(RecordedKeyshow, CodePage437UsesLineDrawingAndAsciiElsewhere) {
 TEST_F(RecordedKeyshow, AMissingDescriptionFallsBackAndRuns) {
   Start("xterm-no-such-variant");
   session_->SendKeys({"S-F2"});
-  EXPECT_TRUE(session_->WaitForRow(1, "KEY 0;85")) << session_->Dump();
+  EXPECT_TRUE(session_->WaitForRowToBe(1, "KEY 0;85")) << session_->Dump();
   session_->SendKeys({"q", "q"});
   ExpectEndedAndRestored(0);
 }
@@ -231,7 +231,7 @@ TEST(UnusableTerminalTest, ATerminalThatCannotPlaceTheCursorIsAClearError) {
   ASSERT_TRUE(status.has_value()) << session.Dump();
   EXPECT_EQ(*status, 2);
   EXPECT_EQ(run.SttyAfter(), run.SttyBefore());
-  EXPECT_TRUE(session.WaitForRow(2, "keyshow: the terminal type 'dumb' cannot place the cursor"))
+  EXPECT_TRUE(session.WaitForRowToBe(2, "keyshow: the terminal type 'dumb' cannot place the cursor"))
       << session.Dump();
 }
 

@@ -17,7 +17,7 @@ class KeyshowPane {
   // `environment`: assignments for keyshow's environment ("ESCDELAY=500").
   explicit KeyshowPane(const std::string& term, const std::string& environment = "")
       : session_(PaneCommand(term, environment + " " + ShellQuote(KEYSHOW_PATH))) {
-    started_ = session_.WaitForRow(2, "COUNT 0");
+    started_ = session_.WaitForRowToBe(2, "COUNT 0");
   }
   bool Started() const { return started_; }
 
@@ -36,7 +36,7 @@ class KeyshowPane {
  private:
   void ExpectShown(const std::vector<std::string>& expected) {
     const int last = count_ + static_cast<int>(expected.size());
-    ASSERT_TRUE(session_.WaitForRow(2, "COUNT " + std::to_string(last))) << session_.Dump();
+    ASSERT_TRUE(session_.WaitForRowToBe(2, "COUNT " + std::to_string(last))) << session_.Dump();
     const Lines screen = session_.Screen();
     for (std::size_t i = 0; i < expected.size(); ++i) {
       const int n = count_ + 1 + static_cast<int>(i);

@@ -44,7 +44,7 @@ TEST_P(ProgramTest, TitleThenCalculatorThenEscEndsWithTheTerminalGivenBack) {
   EXPECT_EQ(*status, 0);
   EXPECT_EQ(run.SttyAfter(), run.SttyBefore());
   if (alternate_screen) {
-    EXPECT_TRUE(session.WaitForRow(1, "BEFORE RUN")) << session.Dump();  // the main screen is back
+    EXPECT_TRUE(session.WaitForRowToBe(1, "BEFORE RUN")) << session.Dump();  // the main screen is back
   }
   EXPECT_EQ(session.Format("#{alternate_on}"), "0");
   EXPECT_EQ(session.Format("#{cursor_flag}"), "1");

@@ -122,6 +122,12 @@ std::string TmuxSession::Format(std::string_view format) const {
 
 bool TmuxSession::WaitForRow(int row, std::string_view text) const {
   return WaitForScreen([&](const Lines& lines) {
+    return static_cast<int>(lines.size()) >= row && lines[row - 1].starts_with(text);
+  });
+}
+
+bool TmuxSession::WaitForRowToBe(int row, std::string_view text) const {
+  return WaitForScreen([&](const Lines& lines) {
     return static_cast<int>(lines.size()) >= row && lines[row - 1] == text;
   });
 }

@@ -52,8 +52,9 @@ class TmuxSession {
   // A tmux format for the pane, such as "#{alternate_on}".
   std::string Format(std::string_view format) const;
 
-  // Waits until row `row` (from 1) is `text`.
+  // Waits until row `row` (from 1) starts with `text` / is exactly `text`.
   bool WaitForRow(int row, std::string_view text) const;
+  bool WaitForRowToBe(int row, std::string_view text) const;
   bool WaitForScreen(const std::function<bool(const Lines&)>& done) const;
 
   // The screen, for failure messages.
