@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -64,7 +65,8 @@ std::string PaneCommand(std::string_view term, std::string_view command, std::st
 }
 
 TmuxSession::TmuxSession(const std::string& shell_command)
-    : socket_(UniqueName()), config_("/tmp/" + socket_ + ".conf") {
+    : socket_(UniqueName()),
+      config_((std::filesystem::temp_directory_path() / (socket_ + ".conf")).string()) {
   std::ofstream(config_) << "set -g status off\n"
                             "set -s escape-time 0\n"
                             "set -g remain-on-exit on\n"
