@@ -73,14 +73,14 @@ TmuxSession::TmuxSession(const std::string& shell_command)
                             "set -g default-shell /bin/sh\n";
   const std::string reply =
       Tmux({"new-session", "-d", "-x", "80", "-y", "25", "-s", "test", shell_command});
-  if (Format("#{pane_id}").empty()) {
-    throw std::runtime_error("tmux did not start: " + reply);
-  }
+  socket_path_ = Format("#{socket_path}");
+  if (socket_path_.empty()) throw std::runtime_error("tmux did not start: " + reply);
 }
 
 TmuxSession::~TmuxSession() {
   Tmux({"kill-server"});
   std::remove(config_.c_str());
+  std::remove(socket_path_.c_str());  // a killed server leaves its socket behind
 }
 
 std::string TmuxSession::Tmux(const std::vector<std::string>& arguments) const {

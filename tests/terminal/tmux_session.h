@@ -63,7 +63,8 @@ class TmuxSession {
  private:
   std::string Tmux(const std::vector<std::string>& arguments) const;
 
-  std::string socket_;
+  std::string socket_;       // the server's name (tmux -L)
+  std::string socket_path_;  // where its socket lives
   std::string config_;
 };
 
