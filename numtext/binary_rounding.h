@@ -38,6 +38,14 @@ struct Rounded {
   int exponent;
 };
 
+// The tie-to-even step, the one place where a rounding is decided: the part
+// dropped below the kept significand, against half a unit of its last bit.
+// Above the half rounds up; exactly on it, the significand that ends in 0 wins.
+// (Bitwise, not || and &&: no branch to mispredict on random data.)
+inline bool RoundsUp(bool above_half, bool on_half, bool kept_odd) {
+  return (static_cast<unsigned>(above_half) | (static_cast<unsigned>(on_half) & static_cast<unsigned>(kept_odd))) != 0;
+}
+
 // magnitude * 2^exponent, plus a positive amount below one unit of magnitude's
 // bit 0 when `sticky` is set, rounded to kBits bits, ties to the even
 // significand.  The exponent is not limited here.  Precondition: a sticky
@@ -51,13 +59,24 @@ inline Rounded RoundToBits(UInt128 magnitude, int exponent, bool sticky) {
   UInt128 kept = magnitude >> drop;
   const UInt128 rest = magnitude & ((UInt128{1} << drop) - 1);
   const UInt128 half = UInt128{1} << (drop - 1);
-  // The tie-to-even step: above the half rounds up; exactly on it (nothing
-  // sticky below) rounds to the even significand.
-  if (rest > half || (rest == half && (sticky || (kept & 1) != 0))) {
+  if (RoundsUp(rest > half || (rest == half && sticky), rest == half, (kept & 1) != 0)) {
     ++kept;
     if (kept >> kBits) return {static_cast<std::uint64_t>(kept >> 1), exponent + drop + 1};
   }
   return {static_cast<std::uint64_t>(kept), exponent + drop};
+}
+
+// The same for an exact nonzero magnitude below 2^63, without branches on the
+// data: adding half a unit less one, plus the kept part's last bit, carries
+// into the kept bits exactly when RoundsUp would say so.
+template <int kBits>
+inline Rounded RoundToBits(std::uint64_t magnitude, int exponent) {
+  const int drop = BitLength(magnitude) - kBits;
+  if (drop <= 0) return {magnitude << -drop, exponent + drop};
+  const std::uint64_t odd = (magnitude >> drop) & 1;
+  const std::uint64_t kept = (magnitude + ((std::uint64_t{1} << (drop - 1)) - 1) + odd) >> drop;
+  const int carry = static_cast<int>(kept >> kBits);  // 2^kBits: one bit more
+  return {kept >> carry, exponent + drop + carry};
 }
 
 // The 192-bit magnitude high:middle:low * 2^exponent, exact, rounded.
@@ -79,8 +98,7 @@ struct NumberAccess {
   static Number Make(bool negative, std::uint64_t significand, int exponent) {
     Number number;
     if (significand != 0) {
-      number.negative_ = negative;
-      number.significand_ = significand;
+      number.bits_ = significand | (static_cast<std::uint64_t>(negative) << 63);
       number.exponent_ = exponent;
     }
     return number;

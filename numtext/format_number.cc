@@ -78,23 +78,58 @@ struct Value {
   char letter;  // "D" or "E"
 };
 
-// `count` digits of `number`, leading zeros included.
-std::string FixedDigits(UInt128 number, int count) {
-  std::string digits(count, '0');
-  for (int i = count - 1; i >= 0; --i, number /= 10) digits[i] = static_cast<char>('0' + number % 10);
-  return digits;
+// Writes `count` digits of `number` (leading zeros included) at `out`.
+void WriteDigits(UInt128 number, int count, char* out) {
+  // Mostly below 2^64, where the division by 10 is a multiplication.
+  while (count > 0 && (number >> 64) != 0) {
+    out[--count] = static_cast<char>('0' + static_cast<int>(number % 10));
+    number /= 10;
+  }
+  auto rest = static_cast<std::uint64_t>(number);
+  while (count > 0) {
+    out[--count] = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  }
 }
 
-// The digits of a whole number without leading zeros ("" for 0), with a ","
-// between groups of three when asked: 1234567 gives "1,234,567".
-std::string IntegerText(UInt128 number, bool separators) {
-  std::string text;
-  for (int count = 0; number != 0; ++count, number /= 10) {
-    if (separators && count != 0 && count % 3 == 0) text += ',';
-    text += static_cast<char>('0' + number % 10);
+int DigitCount(UInt128 number) {
+  int count = 0;
+  for (; number != 0 && count < 39; ++count) {
+    if (number < PowerOfTen(count)) break;
   }
-  std::reverse(text.begin(), text.end());
-  return text;
+  return count;
+}
+
+// The text being laid out: at most "%", 24 positions, the exponent, and the
+// separators of a number that did not fit.
+class Text {
+ public:
+  void Put(char c) { data_[size_++] = c; }
+  void Put(const char* from, int count) {
+    for (int i = 0; i < count; ++i) data_[size_++] = from[i];
+  }
+  void Blanks(int count) {
+    for (int i = 0; i < count; ++i) data_[size_++] = ' ';
+  }
+  std::string Result() const { return std::string(data_, size_); }
+
+ private:
+  char data_[80];
+  int size_ = 0;
+};
+
+// The digits of a whole number without leading zeros (none for 0), with a ","
+// between groups of three when asked: 1234567 gives "1,234,567".
+int IntegerText(UInt128 number, bool separators, char* out) {
+  char digits[40];
+  const int count = DigitCount(number);
+  WriteDigits(number, count, digits);
+  int size = 0;
+  for (int i = 0; i < count; ++i) {
+    if (separators && i != 0 && (count - i) % 3 == 0) out[size++] = ',';
+    out[size++] = digits[i];
+  }
+  return size;
 }
 
 // Sign, integer digits, ".", fraction digits in `before` positions (steps 3.3
@@ -102,77 +137,102 @@ std::string IntegerText(UInt128 number, bool separators) {
 //   n 4, " 123."      spare positions are blanks at the left;
 //   n 1, "0.50"       a "0" takes a spare position when there is no digit;
 //   n 4, "%1,234."    one that does not fit gets a "%" and no blanks.
-std::string Arrange(int before, bool negative, std::string integer, std::string_view fraction) {
-  const int needed = static_cast<int>(integer.size()) + (negative ? 1 : 0);
-  std::string text;
+void Arrange(Text& text, int before, bool negative, const char* integer, int integer_size, const char* fraction,
+             int fraction_size) {
+  const int needed = integer_size + (negative ? 1 : 0);
+  bool zero = false;
   if (needed <= before) {
     int spare = before - needed;
-    if (integer.empty() && spare >= 1) {
-      integer = "0";
+    if (integer_size == 0 && spare >= 1) {
+      zero = true;
       --spare;
     }
-    text.assign(spare, ' ');
+    text.Blanks(spare);
   } else {
-    text = "%";
+    text.Put('%');
   }
-  if (negative) text += '-';
-  text += integer;
-  text += '.';
-  text += fraction;
-  return text;
+  if (negative) text.Put('-');
+  if (zero) text.Put('0');
+  text.Put(integer, integer_size);
+  text.Put('.');
+  text.Put(fraction, fraction_size);
 }
 
 // Exponent form: k = n - 1 digits before the point, m after.
 //   "#.###^^^^", 12345.678: digits 123, "0.123D+05";
 //   "#.^^^^", 1E+10: k + m is 0, so one digit: "1.D+10".
-std::string ExponentLayout(const FormatSpec& spec, const Value& value) {
+void ExponentLayout(Text& text, const FormatSpec& spec, const Value& value) {
   int k = std::max(spec.before - 1, 0);
   const int m = spec.after;
   if (k + m == 0) k = 1;
-  std::string digits;
+  char digits[40];
   int power = 0;
   if (value.significand == 0) {
-    digits.assign(k + m, '0');  // zero: every digit "0", the exponent 0
+    std::fill(digits, digits + k + m, '0');  // zero: every digit "0", the exponent 0
   } else {
     const auto rounded = RoundToSignificantDigits(value.significand, value.exponent, k + m);
-    digits = FixedDigits(rounded.digits, k + m);
+    WriteDigits(rounded.digits, k + m, digits);
     power = rounded.exponent + m;  // digits / 10^m * 10^power is the rounded value
   }
-  std::string text =
-      Arrange(spec.before, value.negative, digits.substr(0, k), std::string_view(digits).substr(k));
-  text += value.letter;
-  text += power < 0 ? '-' : '+';
+  Arrange(text, spec.before, value.negative, digits, k, digits + k, m);
+  text.Put(value.letter);
+  text.Put(power < 0 ? '-' : '+');
   const int magnitude = power < 0 ? -power : power;
-  if (magnitude >= 100) text += std::to_string(magnitude / 100);  // only formats Part 2.5 never builds
-  text += static_cast<char>('0' + magnitude / 10 % 10);
-  text += static_cast<char>('0' + magnitude % 10);
-  return text;
+  if (magnitude >= 100) text.Put(static_cast<char>('0' + magnitude / 100));  // only formats Part 2.5 never builds
+  text.Put(static_cast<char>('0' + magnitude / 10 % 10));
+  text.Put(static_cast<char>('0' + magnitude % 10));
 }
 
 // Plain form: m decimal places.
 //   "###,.", 1234: "%1,234." (one position short);
 //   "##,.", 1234567: "% 12.D+05" (five or more short: the exponent form).
-std::string PlainLayout(const FormatSpec& spec, const Value& value) {
+void PlainLayout(Text& text, const FormatSpec& spec, const Value& value) {
   UInt128 scaled = 0;  // |value| * 10^m, rounded, halves away from zero
   if (value.significand != 0) {
     // More than n + 4 digits before the point can only end in the exponent
-    // form; below that, |value| * 10^m < 10^(n + m + 5) <= 10^28 fits.
-    if (DecimalExponent(value.significand, value.exponent) + 1 > spec.before + 4) {
-      return "%" + ExponentLayout(spec, value);
+    // form; below that, |value| * 10^m < 10^(n + m + 5) <= 10^28 fits.  The
+    // binary exponent settles most values without the exact decimal one.
+    const int top_bit = value.exponent + numtext_internal::BitLength(value.significand);  // value < 2^top_bit
+    if (numtext_internal::FloorLog10OfPowerOfTwo(top_bit) + 1 > spec.before + 4 &&
+        DecimalExponent(value.significand, value.exponent) + 1 > spec.before + 4) {
+      text.Put('%');
+      ExponentLayout(text, spec, value);
+      return;
     }
     const auto x = ScaleByPowerOfTen(value.significand, value.exponent, spec.after);
     scaled = x.whole + (x.half_or_more ? 1 : 0);
   }
   const UInt128 unit = PowerOfTen(spec.after);
-  std::string integer = IntegerText(scaled / unit, spec.separators);
-  const int needed = static_cast<int>(integer.size()) + (value.negative ? 1 : 0);
-  if (needed - spec.before >= 5) return "%" + ExponentLayout(spec, value);
-  return Arrange(spec.before, value.negative, std::move(integer), FixedDigits(scaled % unit, spec.after));
+  UInt128 whole, places;
+  if ((scaled >> 64) == 0 && (unit >> 64) == 0) {  // 64-bit division where it reaches
+    whole = static_cast<std::uint64_t>(scaled) / static_cast<std::uint64_t>(unit);
+    places = static_cast<std::uint64_t>(scaled) % static_cast<std::uint64_t>(unit);
+  } else {
+    whole = scaled / unit;
+    places = scaled % unit;
+  }
+  char integer[64];
+  const int integer_size = IntegerText(whole, spec.separators, integer);
+  const int needed = integer_size + (value.negative ? 1 : 0);
+  if (needed - spec.before >= 5) {
+    text.Put('%');
+    ExponentLayout(text, spec, value);
+    return;
+  }
+  char fraction[40];
+  WriteDigits(places, spec.after, fraction);
+  Arrange(text, spec.before, value.negative, integer, integer_size, fraction, spec.after);
 }
 
 std::string Layout(std::string_view format, const Value& value) {
   const FormatSpec spec = ReadFormat(format);
-  return spec.exponent ? ExponentLayout(spec, value) : PlainLayout(spec, value);
+  Text text;
+  if (spec.exponent) {
+    ExponentLayout(text, spec, value);
+  } else {
+    PlainLayout(text, spec, value);
+  }
+  return text.Result();
 }
 
 }  // namespace

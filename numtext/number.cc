@@ -5,7 +5,6 @@
 // (a few guard bits and a sticky bit), and hands it to RoundToBits and Finish
 // (binary_rounding.h), where the tie-to-even step and the range rule live.
 
-#include <utility>
 
 #include "numtext/binary_rounding.h"
 #include "numtext/numtext.h"
@@ -16,6 +15,8 @@ using numtext_internal::FinishDouble;
 using numtext_internal::FinishSingle;
 using numtext_internal::MakeDouble;
 using numtext_internal::RoundToBits;
+
+constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
 
 // ---- Double ----------------------------------------------------------------
 
@@ -32,15 +33,15 @@ Double Double::FromInteger(std::int64_t value) {
   return MakeDouble(value < 0, magnitude, 0, false, kSiteFromParts);
 }
 
-bool Double::Negative() const { return negative_; }
-std::uint64_t Double::Significand() const { return significand_; }
+bool Double::Negative() const { return (bits_ >> 63) != 0; }
+std::uint64_t Double::Significand() const { return bits_ & ~kSignBit; }
 int Double::Exponent() const { return exponent_; }
-bool Double::IsZero() const { return significand_ == 0; }
+bool Double::IsZero() const { return bits_ == 0; }
 
 bool Double::IsInteger() const {
-  if (significand_ == 0 || exponent_ >= 0) return true;
+  if (bits_ == 0 || exponent_ >= 0) return true;
   if (exponent_ <= -56) return false;  // 0 < |value| < 1
-  return (significand_ & ((std::uint64_t{1} << -exponent_) - 1)) == 0;
+  return (bits_ & ((std::uint64_t{1} << -exponent_) - 1)) == 0;
 }
 
 // ---- Single ----------------------------------------------------------------
@@ -51,46 +52,49 @@ Single Single::FromParts(bool negative, std::uint64_t significand, int exponent)
   return FinishSingle(negative, RoundToBits<24>(significand, exponent, false), kSiteFromParts);
 }
 
-bool Single::Negative() const { return negative_; }
-std::uint64_t Single::Significand() const { return significand_; }
+bool Single::Negative() const { return (bits_ >> 63) != 0; }
+std::uint64_t Single::Significand() const { return bits_ & ~kSignBit; }
 int Single::Exponent() const { return exponent_; }
-bool Single::IsZero() const { return significand_ == 0; }
+bool Single::IsZero() const { return bits_ == 0; }
 
 // ---- Arithmetic ------------------------------------------------------------
 
 namespace {
 
-// a + b when b_negative gives b's sign (so a - b is a + (-b)).
-Double Sum(Double a, bool b_negative, Double b, int site) {
+// a + b when b_negative gives b's sign (so a - b is a + (-b)).  The choices
+// are written as selections and masks, so that random signs and sizes cost no
+// mispredicted branches.
+[[gnu::always_inline]] inline Double Sum(Double a, bool b_negative, Double b, int site) {
   if (b.IsZero()) return a;
   if (a.IsZero()) return NumberAccess::Make<Double>(b_negative, b.Significand(), b.Exponent());
-  bool big_negative = a.Negative();
-  std::uint64_t big = a.Significand(), small = b.Significand();
-  int big_exponent = a.Exponent(), small_exponent = b.Exponent();
-  bool small_negative = b_negative;
-  if (big_exponent < small_exponent || (big_exponent == small_exponent && big < small)) {
-    std::swap(big, small);
-    std::swap(big_exponent, small_exponent);
-    std::swap(big_negative, small_negative);
-  }
-  // Seven guard bits: both significands become 63-bit numbers, so the sum stays
-  // below 2^64.  A shift of up to 7 loses nothing; beyond it, the bits shifted
-  // out are "jammed" into bit 0 of the smaller operand.  The result then has at
-  // least 61 bits, so bit 0 lies wholly below the rounding half and rounds the
-  // way the exact value does.
-  const std::uint64_t big_bits = big << 7;
-  const std::uint64_t small_bits = small << 7;
-  const int distance = big_exponent - small_exponent;
-  std::uint64_t aligned;
-  if (distance < 64) {
-    aligned = small_bits >> distance;
-    if (distance > 7 && (small_bits & ((std::uint64_t{1} << distance) - 1)) != 0) aligned |= 1;
-  } else {
-    aligned = 1;
-  }
-  const std::uint64_t result = big_negative == small_negative ? big_bits + aligned : big_bits - aligned;
+  // The operand with the larger exponent goes first.
+  const int difference = a.Exponent() - b.Exponent();
+  const bool swap = difference < 0;
+  const std::uint64_t big = swap ? b.Significand() : a.Significand();
+  const std::uint64_t small = swap ? a.Significand() : b.Significand();
+  const int big_exponent = swap ? b.Exponent() : a.Exponent();
+  const int distance = swap ? -difference : difference;
+  bool negative = swap ? b_negative : a.Negative();
+  // Six guard bits: both significands become 62-bit numbers, so the sum (and
+  // the sum plus a rounding half) stays below 2^64.  A shift of up to 6 loses
+  // nothing; beyond it, the bits shifted out are "jammed" into bit 0 of the
+  // smaller operand.  The result then has at least 60 bits, so bit 0 lies
+  // wholly below the rounding half and rounds the way the exact value does.
+  // A distance of 63 already leaves nothing but the jammed bit, so longer
+  // ones are cut to it.
+  const std::uint64_t big_bits = big << 6;
+  const std::uint64_t small_bits = small << 6;
+  const int shift = distance < 63 ? distance : 63;
+  const std::uint64_t kept_bits = small_bits >> shift;
+  const std::uint64_t aligned = kept_bits | ((kept_bits << shift) != small_bits ? 1 : 0);
+  // With equal exponents the difference can come out negative: then the
+  // magnitude is its negation and the sign is the other operand's.
+  auto result = static_cast<std::int64_t>(a.Negative() != b_negative ? big_bits - aligned : big_bits + aligned);
+  const std::int64_t flip = result >> 63;
+  result = (result ^ flip) - flip;
+  negative ^= flip != 0;
   if (result == 0) return Double();
-  return MakeDouble(big_negative, result, big_exponent - 7, false, site);
+  return FinishDouble(negative, RoundToBits<56>(static_cast<std::uint64_t>(result), big_exponent - 6), site);
 }
 
 }  // namespace
@@ -100,9 +104,19 @@ Double operator-(Double a, Double b) { return Sum(a, !b.Negative(), b, kSiteSubt
 
 Double operator*(Double a, Double b) {
   if (a.IsZero() || b.IsZero()) return Double();
-  // The product of two 56-bit significands is exact in 112 bits.
+  // The product of two 56-bit significands is exact in 111 or 112 bits; its
+  // top 56 bits are kept, the 55 or 56 below them decide the rounding.
   const UInt128 product = UInt128{a.Significand()} * b.Significand();
-  return MakeDouble(a.Negative() != b.Negative(), product, a.Exponent() + b.Exponent(), false, kSiteMultiply);
+  const auto high = static_cast<std::uint64_t>(product >> 64);  // in [2^46, 2^48)
+  const auto low = static_cast<std::uint64_t>(product);
+  const int drop = 55 + static_cast<int>(high >> 47);
+  std::uint64_t kept = (high << (64 - drop)) | (low >> drop);
+  const std::uint64_t rest = low & ((std::uint64_t{1} << drop) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (drop - 1);
+  kept += numtext_internal::RoundsUp(rest > half, rest == half, (kept & 1) != 0) ? 1 : 0;
+  const int carry = static_cast<int>(kept >> 56);
+  return FinishDouble(a.Negative() != b.Negative(), {kept >> carry, a.Exponent() + b.Exponent() + drop + carry},
+                      kSiteMultiply);
 }
 
 Double operator/(Double a, Double b) {

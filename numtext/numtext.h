@@ -34,9 +34,8 @@ class Double {
 
  private:
   friend struct NumberAccess;  // numtext's own files build rounded values through it
-  bool negative_ = false;
-  std::uint64_t significand_ = 0;
-  int exponent_ = 0;
+  std::uint64_t bits_ = 0;     // the significand, and the sign in bit 63
+  std::int32_t exponent_ = 0;
 };
 
 class Single {
@@ -51,9 +50,8 @@ class Single {
 
  private:
   friend struct NumberAccess;
-  bool negative_ = false;
-  std::uint64_t significand_ = 0;
-  int exponent_ = 0;
+  std::uint64_t bits_ = 0;     // the significand, and the sign in bit 63
+  std::int32_t exponent_ = 0;
 };
 
 Double operator+(Double, Double);

@@ -43,6 +43,7 @@ struct DecimalText {
   int count = 0;
   bool more_nonzero = false;  // nonzero digits beyond the kept ones
   int power = 0;              // value = digits * 10^power (+ the digits beyond)
+  std::uint64_t leading = 0;  // the first 19 digits as a number (all of them when count <= 19)
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
@@ -70,6 +71,7 @@ DecimalText Scan(std::string_view text) {
     } else if (number.count == 0 && c == '0') {
       if (point) --number.power;  // 0.001: the zeros only move the point
     } else if (number.count < kMaxKeptDigits) {
+      if (number.count < 19) number.leading = number.leading * 10 + static_cast<std::uint64_t>(c - '0');
       number.digits[number.count++] = c;
       if (point) --number.power;
     } else {
@@ -94,6 +96,7 @@ DecimalText Scan(std::string_view text) {
   while (number.count > 0 && number.digits[number.count - 1] == '0') {
     --number.count;
     ++number.power;
+    if (number.count < 19) number.leading /= 10;  // the zero was among the leading digits
   }
   return number;
 }
@@ -229,8 +232,7 @@ Double ReadNumber(std::string_view text) {
   if (leading_power >= kOverflowPower) Raise(kOutOfRange, kSiteReadNumber);
   if (leading_power + 1 <= kZeroPower) return Double();
   if (number.count <= 19 && !number.more_nonzero) {
-    std::uint64_t digits = 0;
-    for (int i = 0; i < number.count; ++i) digits = digits * 10 + (number.digits[i] - '0');
+    const std::uint64_t digits = number.leading;
     if (number.power >= 0) return FinishDouble(number.negative, ScaleUp(digits, number.power), kSiteReadNumber);
     Rounded rounded;
     if (-number.power <= kMaxReciprocal && ScaleDown(digits, -number.power, rounded)) {
