@@ -61,9 +61,9 @@ bool Single::IsZero() const { return bits_ == 0; }
 
 namespace {
 
-// a + b when b_negative gives b's sign (so a - b is a + (-b)).  The choices
-// are written as selections and masks, so that random signs and sizes cost no
-// mispredicted branches.
+// a + b when b_negative gives b's sign (so a - b is a + (-b)).  The sign and
+// the rounding are settled by selections and arithmetic, so that random signs
+// cost no mispredicted branches.
 [[gnu::always_inline]] inline Double Sum(Double a, bool b_negative, Double b, int site) {
   if (b.IsZero()) return a;
   if (a.IsZero()) return NumberAccess::Make<Double>(b_negative, b.Significand(), b.Exponent());
