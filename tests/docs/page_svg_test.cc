@@ -1,0 +1,153 @@
+// The SVG writer and the key scripts of page_svg.
+#include "tools/page_svg/page_svg.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tools/page_svg/key_script.h"
+
+namespace tallywick {
+namespace {
+
+Page BlankPage() { return Page{}; }
+
+std::size_t Count(const std::string& text, const std::string& piece) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++count;
+  return count;
+}
+
+TEST(PageSvgTest, ABlankPageIsOneBlackRectangleOfEightyByTwentyFiveCells) {
+  const std::string svg = PageSvg(BlankPage(), "");
+  EXPECT_NE(svg.find("width=\"800\" height=\"500\" viewBox=\"0 0 800 500\""), std::string::npos);
+  EXPECT_EQ(Count(svg, "<rect"), 1u);
+  EXPECT_NE(svg.find("<rect width=\"800\" height=\"500\" fill=\"#000000\"/>"), std::string::npos);
+  EXPECT_EQ(Count(svg, "<text"), 0u);
+  EXPECT_EQ(Count(svg, "<title>"), 0u);
+}
+
+TEST(PageSvgTest, EachGlyphStandsAtTheLeftEdgeOfItsCellOnTheBaseline) {
+  Page page = BlankPage();
+  page[CellIndex(1, 1)].code = 'A';
+  page[CellIndex(3, 5)].code = 'B';
+  page[CellIndex(25, 80)].code = 'C';
+  const std::string svg = PageSvg(page, "");
+  EXPECT_NE(svg.find("<text x=\"0\" y=\"16\">A</text>"), std::string::npos);
+  EXPECT_NE(svg.find("<text x=\"40\" y=\"56\">B</text>"), std::string::npos);
+  EXPECT_NE(svg.find("<text x=\"790\" y=\"496\">C</text>"), std::string::npos);
+}
+
+struct GlyphCase {
+  std::uint8_t code;
+  std::string shown;  // "" for a cell that shows no glyph
+};
+
+class PageSvgGlyphTest : public ::testing::TestWithParam<GlyphCase> {};
+
+TEST_P(PageSvgGlyphTest, ShowsTheCodePage437CharacterAsUnicode) {
+  Page page = BlankPage();
+  page[CellIndex(2, 2)].code = GetParam().code;
+  const std::string svg = PageSvg(page, "");
+  if (GetParam().shown.empty()) {
+    EXPECT_EQ(Count(svg, "<text"), 0u);
+  } else {
+    EXPECT_NE(svg.find(">" + GetParam().shown + "</text>"), std::string::npos) << svg;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, PageSvgGlyphTest,
+                         ::testing::Values(GlyphCase{196, "\u2500"}, GlyphCase{201, "\u2554"},
+                                           GlyphCase{17, "\u25C4"}, GlyphCase{24, "\u2191"},
+                                           GlyphCase{251, "\u221A"}, GlyphCase{252, "\u207F"},
+                                           GlyphCase{253, "\u00B2"}, GlyphCase{241, "\u00B1"},
+                                           GlyphCase{'&', "&amp;"}, GlyphCase{'<', "&lt;"},
+                                           GlyphCase{'>', "&gt;"}, GlyphCase{' ', ""}, GlyphCase{0, ""},
+                                           GlyphCase{255, ""}));
+
+struct ColourCase {
+  std::uint8_t attribute;
+  std::string foreground;
+  std::string background;  // "" for black: no rectangle of its own
+};
+
+class PageSvgColourTest : public ::testing::TestWithParam<ColourCase> {};
+
+TEST_P(PageSvgColourTest, DrawsTheCellInItsVgaColours) {
+  Page page = BlankPage();
+  for (int column = 10; column <= 12; ++column) page[CellIndex(4, column)] = Cell{'x', GetParam().attribute};
+  const std::string svg = PageSvg(page, "");
+  EXPECT_NE(svg.find("<g fill=\"" + GetParam().foreground + "\">\n<text x=\"90\" y=\"76\">x</text>"),
+            std::string::npos)
+      << svg;
+  if (GetParam().background.empty()) {
+    EXPECT_EQ(Count(svg, "<rect"), 1u);
+  } else {
+    // The three cells are one run: one rectangle.
+    EXPECT_NE(svg.find("<rect x=\"90\" y=\"60\" width=\"30\" height=\"20\" fill=\"" + GetParam().background + "\"/>"),
+              std::string::npos)
+        << svg;
+    EXPECT_EQ(Count(svg, "<rect"), 2u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Attributes, PageSvgColourTest,
+                         ::testing::Values(ColourCase{kNormalAttribute, "#AAAAAA", ""},
+                                           ColourCase{kReverseAttribute, "#000000", "#AAAAAA"},
+                                           ColourCase{kBrightAttribute, "#FFFFFF", ""},
+                                           ColourCase{MakeAttribute(1, 4), "#0000AA", "#AA0000"},
+                                           ColourCase{MakeAttribute(14, 6), "#FFFF55", "#AA5500"},
+                                           // the blink bit changes nothing
+                                           ColourCase{MakeAttribute(7 + 16, 0), "#AAAAAA", ""}));
+
+TEST(PageSvgTest, TheTitleIsEscapedText) {
+  const std::string svg = PageSvg(BlankPage(), "M1 & M2 <\u00B1>");
+  EXPECT_NE(svg.find("<title>M1 &amp; M2 &lt;\u00B1&gt;</title>"), std::string::npos) << svg;
+}
+
+struct ScriptCase {
+  std::string script;
+  std::vector<KeyCode> keys;
+};
+
+class KeyScriptTest : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(KeyScriptTest, GivesTheKeysInOrder) { EXPECT_EQ(ParseKeyScript(GetParam().script), GetParam().keys); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, KeyScriptTest,
+    ::testing::Values(
+        ScriptCase{"", {}}, ScriptCase{"  \n", {}},
+        ScriptCase{"12.5+", {"1", "2", ".", "5", "+"}},
+        ScriptCase{"1 2", {"1", "2"}},
+        ScriptCase{"<Enter><Esc><Tab><Backspace>", {"\r", "\x1b", "\t", "\b"}},
+        ScriptCase{"<Space><lt>>", {" ", "<", ">"}},
+        ScriptCase{"<F1> <F10> <Shift-F2> <Ctrl-F3> <Alt-F4> <Alt-F10>",
+                   {ExtendedKey(59), ExtendedKey(68), ExtendedKey(85), ExtendedKey(96), ExtendedKey(107),
+                    ExtendedKey(113)}},
+        ScriptCase{"<Shift-Tab><Delete>", {ExtendedKey(15), ExtendedKey(83)}},
+        ScriptCase{"<Ctrl-C>", {"\x03"}}));
+
+TEST(KeyScriptTest, RefusesWhatItCannotRead) {
+  for (const char* script : {"<Nothing>", "<Enter", "1 <F1", "<>", "<enter>"}) {
+    EXPECT_THROW(ParseKeyScript(script), KeyScriptError) << script;
+  }
+}
+
+TEST(KeyScriptTest, AKeysNameReadsBackAsTheKey) {
+  std::vector<KeyCode> keys = ParseKeyScript("<Enter><Esc><Tab><Backspace><Ctrl-C><Space><lt><Shift-Tab><Delete>");
+  for (int n = 1; n <= 10; ++n) {
+    for (const char* modifier : {"", "Shift-", "Ctrl-", "Alt-"}) {
+      keys.push_back(ParseKeyScript("<" + std::string(modifier) + "F" + std::to_string(n) + ">").at(0));
+    }
+  }
+  for (char c = '!'; c < 127; ++c) {
+    if (c != '<') keys.push_back(CharacterKey(c));
+  }
+  for (const KeyCode& key : keys) {
+    EXPECT_EQ(ParseKeyScript(KeyName(key)), std::vector<KeyCode>{key}) << KeyName(key);
+  }
+}
+
+}  // namespace
+}  // namespace tallywick

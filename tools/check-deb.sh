@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the Debian package (make package), checks what it holds, installs it
+# into this machine with dpkg -i, runs the installed program and removes the
+# package again with dpkg -r.  Run as root, as CI does.
+#
+#   tools/check-deb.sh [BUILD]     BUILD: the build folder (default: build)
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-build}
+makefile=${TALLYWICK_MAKEFILE:-$root/Makefile}
+
+fail() {
+  echo "check-deb: $*" >&2
+  exit 1
+}
+
+[ "$(id -u)" = 0 ] || fail "dpkg -i needs root"
+if dpkg-query -W -f '${Status}' tallywick 2>/dev/null | grep -q 'install ok installed'; then
+  fail "a tallywick package is installed already; this check leaves it alone"
+fi
+
+make --no-print-directory -C "$root" -f "$makefile" BUILD="$build" package
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$root/$build/CMakeCache.txt")
+deb=$root/$build/tallywick_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || fail "make package did not give $deb"
+
+contents=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C sort)
+expected=$(printf '%s\n' ./usr/bin/tallywick ./usr/share/man/man1/tallywick.1.gz)
+[ "$contents" = "$expected" ] || fail "the package holds:
+$contents
+expected:
+$expected"
+[ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
+
+trap 'dpkg -r tallywick >/dev/null 2>&1 || true' EXIT
+dpkg -i "$deb"
+[ "$(/usr/bin/tallywick --version)" = "tallywick $version" ] || fail "/usr/bin/tallywick --version does not say tallywick $version"
+MANPAGER=cat MANWIDTH=80 man -l /usr/share/man/man1/tallywick.1.gz | grep -q '^TALLYWICK(1)' ||
+  fail "the packaged manual page does not show"
+
+dpkg -r tallywick
+trap - EXIT
+for file in /usr/bin/tallywick /usr/share/man/man1/tallywick.1.gz; do
+  [ ! -e "$file" ] || fail "dpkg -r left $file"
+done
+echo "check-deb: $(basename "$deb") installs, runs and is removed: ok"
