@@ -4,7 +4,9 @@ JOBS ?= $(shell nproc)
 
 ASAN_BUILD ?= build-asan
 
-.PHONY: build run test check configure clean
+PREFIX ?= /usr/local
+
+.PHONY: build run test check configure clean install uninstall package pictures
 
 configure:
 	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DTALLYWICK_WERROR=ON
@@ -25,6 +27,22 @@ check:
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# DESTDIR is taken from the command line: make install PREFIX=/usr DESTDIR=/tmp/stage
+install: configure
+	cmake --build $(BUILD) --target installable -j $(JOBS)
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+uninstall:
+	cmake --build $(BUILD) --target uninstall
+
+package: configure
+	cmake --build $(BUILD) --target installable -j $(JOBS)
+	cmake --build $(BUILD) --target package
+
+# Renders docs/pictures/*.svg again from the program itself.
+pictures: configure
+	cmake --build $(BUILD) --target pictures -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -76,8 +76,11 @@ std::string HelpText() {
     text += left + std::string(option.help) + "\n";
   }
   text +=
+      "\nWith no option the equipment byte is 0x2D: multi-page mode, where each screen\n"
+      "comes back exactly as it was left; single-page mode redraws it at every switch.\n"
       "\nKeys: F10 switches between the calculator and the conversion screen,\n"
       "F9 swaps the calculator's key legend, Esc ends the program.\n"
+      "tallywick(1) lists every key of both screens.\n"
       "The environment variable ESCDELAY sets how long (in milliseconds) a lone Esc\n"
       "is waited on before it counts as Esc (default 100).\n\n"
       "Exit status: 0 after Esc, 1 after a fatal error report, 2 for a bad option\n"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/program.h"
+#include "app/version.h"
 
 namespace tallywick {
 
-inline constexpr std::string_view kVersion = "0.1.0";
 
 // Exit statuses of the program.
 inline constexpr int kExitNormal = 0;          // Esc
@@ -26,10 +26,8 @@ struct OptionSpec {
 };
 
 inline constexpr std::array<OptionSpec, 4> kOptionTable = {{
-    {"--equipment-byte", "N",
-     "start as a PC whose equipment-list byte is N (0-255, decimal or 0x hex);"
-     " 0x2D, the default, starts in multi-page mode"},
-    {"--single-page", "", "start in single-page mode (the same as --equipment-byte=0x6D)"},
+    {"--equipment-byte", "N", "start as a PC with equipment byte N (0-255 or 0x00-0xFF)"},
+    {"--single-page", "", "start in single-page mode (as --equipment-byte=0x6D)"},
     {"--help", "", "show this help and exit"},
     {"--version", "", "show the version and exit"},
 }};

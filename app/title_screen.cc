@@ -1,5 +1,7 @@
 #include "app/title_screen.h"
 
+#include "app/version.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -11,9 +13,9 @@ constexpr int kBoxColumn = 25;
 constexpr int kInnerWidth = 29;
 
 constexpr std::string_view kProductTitle = "TALLYWICK";
-constexpr std::array<std::string_view, 2> kCreditLines = {
+const std::array<std::string, 2> kCreditLines = {
     "Calculator and conversions",
-    "Version 0.1.0",
+    "Version " + std::string(kVersion),
 };
 
 // Each notice begins with one blank, so its text starts in column 2.
@@ -36,10 +38,9 @@ static_assert(kInnerWidth - kProductTitle.size() == 20);
 static_assert([] {
   for (const Notice& n : kNotices)
     if (n.text.size() > 79 || n.text.front() != ' ') return false;
-  for (std::string_view line : kCreditLines)
-    if (line.size() > kInnerWidth) return false;
   return true;
 }());
+static_assert(sizeof("Version ") - 1 + kVersion.size() <= kInnerWidth);
 
 // A row of the box: the side bars around `text` centred in the inner columns.
 std::string BoxRow(std::string_view text) {

@@ -58,5 +58,13 @@ TEST(HelpText, NamesEveryOptionOfTheTable) {
   }
 }
 
+TEST(HelpText, FitsAnEightyColumnTerminal) {
+  const std::string help = HelpText();
+  std::size_t start = 0;
+  for (std::size_t end; (end = help.find('\n', start)) != std::string::npos; start = end + 1) {
+    EXPECT_LE(end - start, 80u) << help.substr(start, end - start);
+  }
+}
+
 }  // namespace
 }  // namespace tallywick
