@@ -1,6 +1,7 @@
 #include "bench/terminal/bench_options.h"
 
 #include <charconv>
+#include <optional>
 #include <stdexcept>
 
 #include "bench/terminal/default_subject.h"
@@ -34,7 +35,9 @@ class Parser {
       if (tallywick_.empty()) {
         throw std::invalid_argument("this build does not know where tallywick is: give --tallywick PATH");
       }
-      options_.subjects.insert(options_.subjects.begin(), TallywickSubject(tallywick_));
+      Subject tallywick = TallywickSubject(tallywick_);
+      if (tallywick_keys_) tallywick.keys = *tallywick_keys_;
+      options_.subjects.insert(options_.subjects.begin(), std::move(tallywick));
     }
     if (options_.subjects.empty()) throw std::invalid_argument("no program to measure");
     options_.settings.idle_runs = std::min(options_.settings.idle_runs, options_.settings.runs);
@@ -47,7 +50,8 @@ class Parser {
     return args_[at_++];
   }
 
-  // --arg, --name, --ready, --keys and --exit-key belong to the last --program.
+  // --arg, --name, --ready, --keys, --exit-key, --fresh-home and --home-model
+  // belong to the last --program.
   Subject& Last(const std::string& option) {
     if (options_.subjects.empty()) throw std::invalid_argument(option + " must follow a --program");
     return options_.subjects.back();
@@ -69,12 +73,15 @@ class Parser {
     else if (option == "--show-bytes") options_.show_bytes = true;
     else if (option == "--tallywick") tallywick_ = Value(option);
     else if (option == "--no-tallywick") with_tallywick_ = false;
+    else if (option == "--tallywick-keys") tallywick_keys_ = ParseKeyScript(Value(option));
     else if (option == "--program") AddProgram(Value(option));
     else if (option == "--arg") Last(option).argv.push_back(Value(option));
     else if (option == "--name") Last(option).name = Value(option);
     else if (option == "--ready") Last(option).ready_text = Value(option);
     else if (option == "--keys") Last(option).keys = ParseKeyScript(Value(option));
     else if (option == "--exit-key") Last(option).exit_key = ParseKey(Value(option));
+    else if (option == "--fresh-home") Last(option).fresh_home = true;
+    else if (option == "--home-model") HomeModel(Last(option), Value(option));
     else if (!option.starts_with("-")) tallywick_ = option;
     else throw std::invalid_argument("unknown option '" + option + "'");
   }
@@ -82,6 +89,12 @@ class Parser {
   void QuietWindow(double ms) {
     options_.settings.frame_end.kind = FrameEndRule::Kind::kQuietWindow;
     options_.settings.frame_end.quiet = std::chrono::microseconds(static_cast<long>(ms * 1000));
+  }
+
+  void HomeModel(Subject& subject, const std::string& folder) {
+    if (folder.empty()) throw std::invalid_argument("--home-model wants a folder");
+    subject.fresh_home = true;
+    subject.home_model = folder;
   }
 
   // Another program, on tallywick's key script unless --keys says otherwise.
@@ -97,6 +110,7 @@ class Parser {
   BenchOptions options_;
   std::string tallywick_ = BuiltTallywick();
   bool with_tallywick_ = true;
+  std::optional<std::vector<KeyStep>> tallywick_keys_;
 };
 
 }  // namespace
@@ -124,16 +138,22 @@ process per run, runs interleaved. Figures are reported, never asserted.
   --show-bytes        print the bytes of each frame of the first good run
   --tallywick PATH    the tallywick binary (default: the one this build made)
   --no-tallywick      measure only the --program ones
+  --tallywick-keys S  tallywick's key script (default below)
   --program PATH      another program to measure; after it:
     --arg ARG           an argument for it (repeatable)
     --name NAME         its column title
     --ready TEXT        text that must have arrived for its first frame
     --keys SCRIPT       its key script (default: tallywick's)
     --exit-key KEY      the key that ends it (default Esc)
+    --fresh-home        a new, empty HOME for each run (for programs that
+                        save state there), removed after the run
+    --home-model DIR    the same, with a copy of DIR's contents in it
 Key scripts (xterm key bytes): keys separated by blanks; a character, a name (Enter Esc Space
 Tab BTab BSpace Delete Up Down Left Right Home End PgUp PgDn Insert F1..F12
 C-a..C-z At) or hex:1b5b41; a leading @ marks a key that changes one field.
 Default script: "Space @5 Enter @3 + 2 * 4 @2 F10 F10", then Esc.
+With two programs or more, a column per other program gives the ratio of the
+first program's median to that program's (below 1: the first is ahead).
 )";
 }
 

@@ -61,8 +61,11 @@ int main(int argc, char** argv) {
   if (!ProgramsExist(options)) return 2;
   RunAll(options, options.settings.warmup_runs, false);
   const std::vector<std::vector<RunMeasure>> runs = RunAll(options, options.settings.runs, true);
+  const std::vector<KeyId> shared = SharedKeys(options.subjects);
   std::vector<SubjectSummary> summaries;
-  for (std::size_t s = 0; s < options.subjects.size(); ++s) summaries.push_back(Summarise(options.subjects[s], runs[s]));
+  for (std::size_t s = 0; s < options.subjects.size(); ++s) {
+    summaries.push_back(Summarise(options.subjects[s], runs[s], shared));
+  }
   const ReportContext context{options.settings, sysconf(_SC_NPROCESSORS_ONLN)};
   if (options.json) {
     PrintJson(std::cout, summaries, context);

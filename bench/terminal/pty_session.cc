@@ -26,14 +26,23 @@ bool Replaced(std::string_view entry) {
   return false;
 }
 
-std::vector<std::string> ChildEnvironment(const TerminalSetting& setting) {
+bool SetByCaller(std::string_view entry, const std::vector<std::string>& extra_env) {
+  for (const std::string& extra : extra_env) {
+    const std::string_view name = std::string_view(extra).substr(0, extra.find('=') + 1);
+    if (entry.starts_with(name)) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> ChildEnvironment(const TerminalSetting& setting, const std::vector<std::string>& extra_env) {
   std::vector<std::string> env;
   for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (!Replaced(*entry)) env.emplace_back(*entry);
+    if (!Replaced(*entry) && !SetByCaller(*entry, extra_env)) env.emplace_back(*entry);
   }
   env.push_back("TERM=" + setting.term);
   env.push_back("LANG=" + setting.lang);
   env.push_back("ESCDELAY=" + setting.escdelay);
+  env.insert(env.end(), extra_env.begin(), extra_env.end());
   return env;
 }
 
@@ -58,11 +67,12 @@ int DecodeStatus(int status) {
 
 }  // namespace
 
-PtySession::PtySession(const std::vector<std::string>& argv, const TerminalSetting& setting) {
+PtySession::PtySession(const std::vector<std::string>& argv, const TerminalSetting& setting,
+                       const std::vector<std::string>& extra_env) {
   if (argv.empty()) throw std::runtime_error("no program to start");
   // Everything the child needs is built before the fork: after it, the
   // child only calls exec.
-  std::vector<std::string> env = ChildEnvironment(setting);
+  std::vector<std::string> env = ChildEnvironment(setting, extra_env);
   std::vector<std::string> args = argv;
   std::vector<char*> envp = Pointers(env);
   std::vector<char*> argp = Pointers(args);

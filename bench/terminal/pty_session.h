@@ -26,9 +26,12 @@ enum class ReadStatus { kData, kTimeout, kClosed };
 
 class PtySession {
  public:
-  // Starts argv[0] (searched in PATH when it has no slash); throws
-  // std::runtime_error when no pseudo-terminal can be had.
-  PtySession(const std::vector<std::string>& argv, const TerminalSetting& setting);
+  // Starts argv[0] (searched in PATH when it has no slash) with the
+  // benchmark's environment plus `extra_env` ("NAME=VALUE", replacing a
+  // variable of that name); throws std::runtime_error when no
+  // pseudo-terminal can be had.
+  PtySession(const std::vector<std::string>& argv, const TerminalSetting& setting,
+             const std::vector<std::string>& extra_env = {});
   ~PtySession();
   PtySession(const PtySession&) = delete;
   PtySession& operator=(const PtySession&) = delete;

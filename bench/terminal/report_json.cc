@@ -1,6 +1,8 @@
+#include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "bench/terminal/ratio.h"
 #include "bench/terminal/report.h"
 #include "bench/terminal/targets.h"
 
@@ -59,6 +61,8 @@ void PrintSubject(std::ostream& out, const SubjectSummary& s) {
       << ",\n      \"first_frame_target_met\": " << Met(s.FirstFrameMet())
       << ",\n      \"first_frame_bytes\": " << Stats(s.first_frame_bytes) << ",\n";
   PrintKeys(out, s);
+  out << "      \"shared_keys_latency_ms\": " << Stats(s.shared_latency_ms)
+      << ",\n      \"shared_keys_bytes\": " << Stats(s.shared_bytes) << ",\n";
   out << "      \"idle_cpu_ms_per_s\": " << Stats(s.idle_cpu_ms_per_s)
       << ",\n      \"idle_cpu_target_met\": " << Met(s.IdleCpuMet())
       << ",\n      \"idle_wakeups_per_s\": " << Stats(s.idle_wakeups_per_s)
@@ -66,6 +70,42 @@ void PrintSubject(std::ostream& out, const SubjectSummary& s) {
       << ",\n      \"exit_statuses\": [";
   for (std::size_t i = 0; i < s.exit_statuses.size(); ++i) out << (i ? ", " : "") << s.exit_statuses[i];
   out << "]\n    }";
+}
+
+// A ratio of medians; JSON has no infinity, so a figure only the other
+// program has at 0 is null as well.
+std::string RatioNumber(std::optional<double> ratio) {
+  return ratio && std::isfinite(*ratio) ? Number(*ratio) : "null";
+}
+
+const KeySummary* FindKey(const SubjectSummary& s, const KeySummary& like) {
+  for (const KeySummary& key : s.keys) {
+    if (key.label == like.label && key.occurrence == like.occurrence) return &key;
+  }
+  return nullptr;
+}
+
+// The first program's medians over `other`'s, figure by figure.
+void PrintRatios(std::ostream& out, const SubjectSummary& first, const SubjectSummary& other) {
+  out << "    {\"of\": " << Quoted(first.name) << ", \"to\": " << Quoted(other.name)
+      << ",\n     \"first_frame_ms\": " << RatioNumber(MedianRatio(first.first_frame_ms, other.first_frame_ms))
+      << ", \"first_frame_bytes\": " << RatioNumber(MedianRatio(first.first_frame_bytes, other.first_frame_bytes))
+      << ",\n     \"shared_keys_latency_ms\": "
+      << RatioNumber(MedianRatio(first.shared_latency_ms, other.shared_latency_ms))
+      << ", \"shared_keys_bytes\": " << RatioNumber(MedianRatio(first.shared_bytes, other.shared_bytes))
+      << ",\n     \"idle_cpu_ms_per_s\": " << RatioNumber(MedianRatio(first.idle_cpu_ms_per_s, other.idle_cpu_ms_per_s))
+      << ", \"idle_wakeups_per_s\": " << RatioNumber(MedianRatio(first.idle_wakeups_per_s, other.idle_wakeups_per_s))
+      << ", \"peak_kib\": " << RatioNumber(MedianRatio(first.peak_kib, other.peak_kib)) << ",\n     \"keys\": [";
+  bool any = false;
+  for (const KeySummary& key : first.keys) {
+    const KeySummary* theirs = FindKey(other, key);
+    if (theirs == nullptr) continue;
+    out << (any ? ", " : "") << "{\"label\": " << Quoted(key.label) << ", \"occurrence\": " << key.occurrence
+        << ", \"latency_ms\": " << RatioNumber(MedianRatio(key.latency_ms, theirs->latency_ms))
+        << ", \"bytes\": " << RatioNumber(MedianRatio(key.bytes, theirs->bytes)) << "}";
+    any = true;
+  }
+  out << "]}";
 }
 
 }  // namespace
@@ -84,7 +124,12 @@ void PrintJson(std::ostream& out, const std::vector<SubjectSummary>& subjects, c
     if (i) out << ",\n";
     PrintSubject(out, subjects[i]);
   }
-  out << "\n  ]\n}\n";
+  out << "\n  ],\n  \"ratios\": [";
+  for (std::size_t i = 1; i < subjects.size(); ++i) {
+    out << (i > 1 ? ",\n" : "\n");
+    PrintRatios(out, subjects.front(), subjects[i]);
+  }
+  out << (subjects.size() > 1 ? "\n  ]\n}\n" : "]\n}\n");
 }
 
 }  // namespace tallywick::bench

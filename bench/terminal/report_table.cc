@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bench/terminal/escaped_bytes.h"
+#include "bench/terminal/ratio.h"
 #include "bench/terminal/report.h"
 #include "bench/terminal/targets.h"
 
@@ -11,7 +12,8 @@ namespace {
 
 struct Row {
   std::string label;
-  std::vector<std::string> cells;  // one per program
+  std::vector<std::string> cells;   // one per program
+  std::vector<std::string> ratios;  // one per program after the first; empty: no ratio
   std::string target;
 };
 
@@ -70,9 +72,33 @@ const KeySummary* FindKey(const SubjectSummary& s, const std::pair<std::string, 
 
 template <typename Cell>
 Row MakeRow(std::string label, const std::vector<SubjectSummary>& subjects, std::string target, Cell cell) {
-  Row row{std::move(label), {}, std::move(target)};
+  Row row{std::move(label), {}, {}, std::move(target)};
   for (const SubjectSummary& s : subjects) row.cells.push_back(cell(s));
   return row;
+}
+
+std::string RatioCell(std::optional<double> ratio) {
+  if (!ratio) return "-";
+  return Format("%.3g", *ratio) + " " + std::string(Standing(*ratio));
+}
+
+// The first program's median of `figure` over each other program's.
+template <typename Figure>
+Row WithRatios(Row row, const std::vector<SubjectSummary>& subjects, Figure figure) {
+  for (std::size_t i = 1; i < subjects.size(); ++i) {
+    row.ratios.push_back(RatioCell(MedianRatio(figure(subjects.front()), figure(subjects[i]))));
+  }
+  return row;
+}
+
+std::optional<Summary> KeyLatency(const SubjectSummary& s, const KeyId& id) {
+  const KeySummary* key = FindKey(s, id);
+  return key ? key->latency_ms : std::nullopt;
+}
+
+std::optional<Summary> KeyBytes(const SubjectSummary& s, const KeyId& id) {
+  const KeySummary* key = FindKey(s, id);
+  return key ? key->bytes : std::nullopt;
 }
 
 std::vector<Row> KeyTableRows(const std::vector<SubjectSummary>& subjects) {
@@ -84,35 +110,67 @@ std::vector<Row> KeyTableRows(const std::vector<SubjectSummary>& subjects) {
     }
     std::string label = "key " + id.first + (id.second > 1 ? " #" + std::to_string(id.second) : "");
     if (one_field) label += " (one field)";
-    rows.push_back(MakeRow(label, subjects, "", [&](const SubjectSummary& s) -> std::string {
-      const KeySummary* key = FindKey(s, id);
-      return key ? Timing(key->latency_ms) : "-";
-    }));
-    rows.push_back(MakeRow("  bytes", subjects, one_field ? "< 100 B" : "", [&](const SubjectSummary& s) {
-      const KeySummary* key = FindKey(s, id);
-      return key ? WithVerdict(Bytes(key->bytes), s.KeyBytesMet(*key)) : std::string("-");
-    }));
+    const auto latency = [&](const SubjectSummary& s) { return KeyLatency(s, id); };
+    const auto bytes = [&](const SubjectSummary& s) { return KeyBytes(s, id); };
+    rows.push_back(WithRatios(
+        MakeRow(label, subjects, "", [&](const SubjectSummary& s) { return Timing(latency(s)); }), subjects, latency));
+    rows.push_back(WithRatios(MakeRow("  bytes", subjects, one_field ? "< 100 B" : "",
+                                      [&](const SubjectSummary& s) {
+                                        const KeySummary* key = FindKey(s, id);
+                                        return key ? WithVerdict(Bytes(key->bytes), s.KeyBytesMet(*key))
+                                                   : std::string("-");
+                                      }),
+                              subjects, bytes));
   }
   return rows;
+}
+
+std::vector<Row> SharedTableRows(const std::vector<SubjectSummary>& subjects) {
+  const auto latency = [](const SubjectSummary& s) { return s.shared_latency_ms; };
+  const auto bytes = [](const SubjectSummary& s) { return s.shared_bytes; };
+  const char* label = subjects.size() > 1 ? "shared keys, sum per run" : "all keys, sum per run";
+  return {WithRatios(MakeRow(label, subjects, "",
+                             [&](const SubjectSummary& s) { return Timing(latency(s)); }),
+                     subjects, latency),
+          WithRatios(MakeRow("  bytes", subjects, "", [&](const SubjectSummary& s) { return Bytes(bytes(s)); }),
+                     subjects, bytes)};
+}
+
+std::vector<Row> FirstFrameRows(const std::vector<SubjectSummary>& subjects) {
+  const auto time = [](const SubjectSummary& s) { return s.first_frame_ms; };
+  const auto bytes = [](const SubjectSummary& s) { return s.first_frame_bytes; };
+  return {WithRatios(MakeRow("first frame", subjects, "< 20 ms",
+                             [&](const SubjectSummary& s) { return WithVerdict(Timing(time(s)), s.FirstFrameMet()); }),
+                     subjects, time),
+          WithRatios(MakeRow("  bytes", subjects, "", [&](const SubjectSummary& s) { return Bytes(bytes(s)); }),
+                     subjects, bytes)};
+}
+
+std::vector<Row> IdleAndMemoryRows(const std::vector<SubjectSummary>& subjects) {
+  const auto cpu = [](const SubjectSummary& s) { return s.idle_cpu_ms_per_s; };
+  const auto wakeups = [](const SubjectSummary& s) { return s.idle_wakeups_per_s; };
+  const auto bytes = [](const SubjectSummary& s) { return s.idle_bytes; };
+  const auto peak = [](const SubjectSummary& s) { return s.peak_kib; };
+  return {WithRatios(MakeRow("idle CPU (ms per s)", subjects, "< 1 ms/s",
+                             [&](const SubjectSummary& s) { return WithVerdict(Plain(cpu(s), "%.3f"), s.IdleCpuMet()); }),
+                     subjects, cpu),
+          WithRatios(MakeRow("idle wake-ups (per s)", subjects, "",
+                             [&](const SubjectSummary& s) { return Plain(wakeups(s), "%.1f"); }),
+                     subjects, wakeups),
+          WithRatios(MakeRow("bytes sent while idle", subjects, "",
+                             [&](const SubjectSummary& s) { return Plain(bytes(s), "%.0f"); }),
+                     subjects, bytes),
+          WithRatios(MakeRow("peak memory (VmHWM)", subjects, "",
+                             [&](const SubjectSummary& s) { return Plain(peak(s), "%.0f KiB"); }),
+                     subjects, peak)};
 }
 
 std::vector<Row> TableRows(const std::vector<SubjectSummary>& subjects) {
   std::vector<Row> rows;
   rows.push_back(MakeRow("good runs", subjects, "", [](const SubjectSummary& s) { return std::to_string(s.good_runs); }));
-  rows.push_back(MakeRow("first frame", subjects, "< 20 ms", [](const SubjectSummary& s) {
-    return WithVerdict(Timing(s.first_frame_ms), s.FirstFrameMet());
-  }));
-  rows.push_back(MakeRow("  bytes", subjects, "", [](const SubjectSummary& s) { return Bytes(s.first_frame_bytes); }));
-  for (Row& row : KeyTableRows(subjects)) rows.push_back(std::move(row));
-  rows.push_back(MakeRow("idle CPU (ms per s)", subjects, "< 1 ms/s", [](const SubjectSummary& s) {
-    return WithVerdict(Plain(s.idle_cpu_ms_per_s, "%.3f"), s.IdleCpuMet());
-  }));
-  rows.push_back(MakeRow("idle wake-ups (per s)", subjects, "",
-                         [](const SubjectSummary& s) { return Plain(s.idle_wakeups_per_s, "%.1f"); }));
-  rows.push_back(MakeRow("bytes sent while idle", subjects, "",
-                         [](const SubjectSummary& s) { return Plain(s.idle_bytes, "%.0f"); }));
-  rows.push_back(MakeRow("peak memory (VmHWM)", subjects, "",
-                         [](const SubjectSummary& s) { return Plain(s.peak_kib, "%.0f KiB"); }));
+  for (auto part : {FirstFrameRows, KeyTableRows, SharedTableRows, IdleAndMemoryRows}) {
+    for (Row& row : part(subjects)) rows.push_back(std::move(row));
+  }
   rows.push_back(MakeRow("exit status after exit key", subjects, "",
                          [](const SubjectSummary& s) { return Statuses(s) + " (" + s.exit_key + ")"; }));
   return rows;
@@ -122,10 +180,18 @@ void PrintRows(std::ostream& out, const std::vector<std::string>& header, const 
   std::vector<std::size_t> widths(header.size(), 0);
   auto widen = [&](std::size_t column, const std::string& text) { widths[column] = std::max(widths[column], text.size()); };
   for (std::size_t c = 0; c < header.size(); ++c) widen(c, header[c]);
+  // A row without ratios leaves their columns blank.
+  const std::size_t programs = rows.empty() ? 0 : rows.front().cells.size();
+  auto cells_of = [&](const Row& row) {
+    std::vector<std::string> cells{row.label};
+    cells.insert(cells.end(), row.cells.begin(), row.cells.end());
+    for (std::size_t i = 0; i + 1 < programs; ++i) cells.push_back(i < row.ratios.size() ? row.ratios[i] : "");
+    cells.push_back(row.target);
+    return cells;
+  };
   for (const Row& row : rows) {
-    widen(0, row.label);
-    for (std::size_t c = 0; c < row.cells.size(); ++c) widen(c + 1, row.cells[c]);
-    widen(header.size() - 1, row.target);
+    const std::vector<std::string> cells = cells_of(row);
+    for (std::size_t c = 0; c < cells.size() && c < header.size(); ++c) widen(c, cells[c]);
   }
   auto line = [&](const std::vector<std::string>& cells) {
     std::string text;
@@ -133,15 +199,22 @@ void PrintRows(std::ostream& out, const std::vector<std::string>& header, const 
       text += cells[c];
       if (c + 1 < cells.size()) text += std::string(widths[c] - cells[c].size() + 3, ' ');
     }
+    while (!text.empty() && text.back() == ' ') text.pop_back();
     out << text << '\n';
   };
   line(header);
-  for (const Row& row : rows) {
-    std::vector<std::string> cells{row.label};
-    cells.insert(cells.end(), row.cells.begin(), row.cells.end());
-    cells.push_back(row.target);
-    line(cells);
+  for (const Row& row : rows) line(cells_of(row));
+}
+
+// The keys every program types, as a script.
+std::string SharedKeyText(const std::vector<SubjectSummary>& subjects) {
+  std::string text;
+  for (const auto& id : KeyRows(subjects)) {
+    const bool everywhere = std::all_of(subjects.begin(), subjects.end(),
+                                        [&](const SubjectSummary& s) { return FindKey(s, id) != nullptr; });
+    if (everywhere) text += (text.empty() ? "" : " ") + id.first;
   }
+  return text;
 }
 
 }  // namespace
@@ -158,9 +231,16 @@ void PrintTable(std::ostream& out, const std::vector<SubjectSummary>& subjects, 
         << (s.exact ? "program waits for input" : "quiet window (not exact)") << "\n";
     for (const std::string& failure : s.failures) out << "  failed run: " << failure << "\n";
   }
-  out << "times: median (min..max); bytes: median (min..max when they vary)\n\n";
+  out << "times: median (min..max); bytes: median (min..max when they vary)\n";
+  if (subjects.size() > 1) {
+    out << "shared keys (typed by every program): " << SharedKeyText(subjects) << "\n";
+    out << "ratios: " << subjects.front().name << "'s median over the other's; below 1 " << subjects.front().name
+        << " is ahead (less time, bytes, CPU, memory)\n";
+  }
+  out << "\n";
   std::vector<std::string> header{"figure"};
   for (const SubjectSummary& s : subjects) header.push_back(s.name);
+  for (std::size_t i = 1; i < subjects.size(); ++i) header.push_back(subjects.front().name + "/" + subjects[i].name);
   header.push_back("target");
   PrintRows(out, header, TableRows(subjects));
 }

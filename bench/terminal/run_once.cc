@@ -1,7 +1,9 @@
 #include "bench/terminal/run_once.h"
 
+#include <memory>
 #include <stdexcept>
 
+#include "bench/terminal/fresh_home.h"
 #include "bench/terminal/process_probe.h"
 
 namespace tallywick::bench {
@@ -56,9 +58,16 @@ void TypeKeys(PtySession& session, const Subject& subject, const FrameEndRule& r
 
 RunMeasure RunOnce(const Subject& subject, const BenchSettings& settings, bool with_idle) {
   RunMeasure run;
-  const Clock::time_point start = Clock::now();
   try {
-    PtySession session(subject.argv, settings.terminal);
+    // Made before the clock starts: setting up the folder is not the program's time.
+    std::unique_ptr<FreshHome> home;
+    std::vector<std::string> extra_env;
+    if (subject.fresh_home) {
+      home = std::make_unique<FreshHome>(subject.home_model);
+      extra_env.push_back("HOME=" + home->Path());
+    }
+    const Clock::time_point start = Clock::now();
+    PtySession session(subject.argv, settings.terminal, extra_env);
     const Frame first = ReadFrame(session, settings.frame_end, FrameCause::kStart, subject.ready_text);
     run.failure = FrameFailure(first, "first frame");
     if (run.failure.empty()) {

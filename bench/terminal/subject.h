@@ -18,6 +18,10 @@ struct Subject {
   std::string ready_text;
   std::vector<KeyStep> keys;  // typed one at a time, each frame read in full
   KeyStep exit_key;           // ends the program after the measurements
+  // Each run gets a new HOME folder (a copy of `home_model` when that is not
+  // empty), removed after the run: for programs that save state there.
+  bool fresh_home = false;
+  std::string home_model;
 };
 
 struct BenchSettings {

@@ -27,14 +27,52 @@ std::string Command(const std::vector<std::string>& argv) {
   return command;
 }
 
+// The label and occurrence of each key of a script, in order.
+std::vector<KeyId> KeyIds(const std::vector<KeyStep>& keys) {
+  std::vector<KeyId> ids;
+  for (const KeyStep& key : keys) {
+    const int earlier = static_cast<int>(
+        std::count_if(ids.begin(), ids.end(), [&](const KeyId& id) { return id.first == key.label; }));
+    ids.emplace_back(key.label, earlier + 1);
+  }
+  return ids;
+}
+
+// The indexes in `subject`'s script of the keys in `shared`.
+std::vector<std::size_t> SharedIndexes(const Subject& subject, const std::vector<KeyId>& shared) {
+  const std::vector<KeyId> ids = KeyIds(subject.keys);
+  std::vector<std::size_t> indexes;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    if (std::find(shared.begin(), shared.end(), ids[i]) != shared.end()) indexes.push_back(i);
+  }
+  return indexes;
+}
+
+void SummariseShared(const Subject& subject, const std::vector<const RunMeasure*>& good,
+                     const std::vector<KeyId>& shared, SubjectSummary& summary) {
+  const std::vector<std::size_t> indexes = SharedIndexes(subject, shared);
+  if (indexes.empty()) return;
+  // A key that draws nothing has no latency; it adds nothing to the sum.
+  summary.shared_latency_ms = Over(good, [&](const RunMeasure& r) {
+    double total = 0;
+    for (std::size_t i : indexes) total += r.keys[i].latency_ms.value_or(0);
+    return std::optional<double>(total);
+  });
+  summary.shared_bytes = Over(good, [&](const RunMeasure& r) {
+    double total = 0;
+    for (std::size_t i : indexes) total += static_cast<double>(r.keys[i].bytes);
+    return std::optional<double>(total);
+  });
+}
+
 std::vector<KeySummary> SummariseKeys(const Subject& subject, const std::vector<const RunMeasure*>& good) {
+  const std::vector<KeyId> ids = KeyIds(subject.keys);
   std::vector<KeySummary> keys;
   for (std::size_t i = 0; i < subject.keys.size(); ++i) {
     KeySummary key;
-    key.label = subject.keys[i].label;
+    key.label = ids[i].first;
+    key.occurrence = ids[i].second;
     key.one_field = subject.keys[i].one_field;
-    key.occurrence = 1 + static_cast<int>(std::count_if(
-                             keys.begin(), keys.end(), [&](const KeySummary& k) { return k.label == key.label; }));
     key.latency_ms = Over(good, [i](const RunMeasure& r) { return r.keys[i].latency_ms; });
     key.bytes = Over(good, [i](const RunMeasure& r) { return std::optional<double>(static_cast<double>(r.keys[i].bytes)); });
     if (!good.empty()) key.sample = good.front()->keys[i].output;
@@ -60,7 +98,20 @@ std::optional<bool> SubjectSummary::KeyBytesMet(const KeySummary& key) const {
   return key.bytes->max < kOneFieldKeyTargetBytes;
 }
 
-SubjectSummary Summarise(const Subject& subject, const std::vector<RunMeasure>& runs) {
+std::vector<KeyId> SharedKeys(const std::vector<Subject>& subjects) {
+  std::vector<KeyId> shared;
+  if (subjects.empty()) return shared;
+  for (const KeyId& id : KeyIds(subjects.front().keys)) {
+    const bool everywhere = std::all_of(subjects.begin() + 1, subjects.end(), [&](const Subject& s) {
+      const std::vector<KeyId> ids = KeyIds(s.keys);
+      return std::find(ids.begin(), ids.end(), id) != ids.end();
+    });
+    if (everywhere) shared.push_back(id);
+  }
+  return shared;
+}
+
+SubjectSummary Summarise(const Subject& subject, const std::vector<RunMeasure>& runs, const std::vector<KeyId>& shared) {
   SubjectSummary summary;
   summary.name = subject.name;
   summary.command = Command(subject.argv);
@@ -81,6 +132,7 @@ SubjectSummary Summarise(const Subject& subject, const std::vector<RunMeasure>& 
       Over(good, [](const RunMeasure& r) { return std::optional<double>(static_cast<double>(r.first_frame_bytes)); });
   if (!good.empty()) summary.first_frame_sample = good.front()->first_frame;
   summary.keys = SummariseKeys(subject, good);
+  SummariseShared(subject, good, shared, summary);
   summary.idle_cpu_ms_per_s = Over(good, [](const RunMeasure& r) { return r.idle_cpu_ms_per_s; });
   summary.idle_wakeups_per_s = Over(good, [](const RunMeasure& r) { return r.idle_wakeups_per_s; });
   summary.idle_bytes = Over(good, [](const RunMeasure& r) {

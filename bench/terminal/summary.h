@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/terminal/run_once.h"
@@ -20,6 +21,9 @@ struct KeySummary {
   std::string sample;  // the frame of the first good run
 };
 
+// A key of a script by its label and occurrence ("F10", 2: the second F10).
+using KeyId = std::pair<std::string, int>;
+
 struct SubjectSummary {
   std::string name;
   std::string command;
@@ -31,6 +35,10 @@ struct SubjectSummary {
   std::optional<Summary> first_frame_bytes;
   std::string first_frame_sample;
   std::vector<KeySummary> keys;
+  // Per run, the sum over the keys every program types (those given to
+  // Summarise): the whole calculation, comparable across programs.
+  std::optional<Summary> shared_latency_ms;
+  std::optional<Summary> shared_bytes;
   std::optional<Summary> idle_cpu_ms_per_s;
   std::optional<Summary> idle_wakeups_per_s;
   std::optional<Summary> idle_bytes;
@@ -43,6 +51,10 @@ struct SubjectSummary {
   std::optional<bool> KeyBytesMet(const KeySummary& key) const;
 };
 
-SubjectSummary Summarise(const Subject& subject, const std::vector<RunMeasure>& runs);
+// The keys, by label and occurrence, that every one of `subjects` types, in
+// the order of the first one's script.
+std::vector<KeyId> SharedKeys(const std::vector<Subject>& subjects);
+
+SubjectSummary Summarise(const Subject& subject, const std::vector<RunMeasure>& runs, const std::vector<KeyId>& shared);
 
 }  // namespace tallywick::bench
