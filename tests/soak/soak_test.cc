@@ -1,0 +1,162 @@
+// One million random keys through the whole program on the scripted back-end,
+// with at least 100,000 F10 switches and 100,000 raised errors among them, in
+// both start modes.  Every key is checked at the wait after it; the stack
+// depth and the heap in use are sampled at every wait; and afterwards a fixed
+// key sequence must leave both screens exactly as it leaves them on a fresh
+// program.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <iostream>
+#include <string>
+
+#include "app/program.h"
+#include "calculator/calculator.h"
+#include "console/scripted_backend.h"
+#include "conversion/conversion.h"
+#include "tests/soak/final_sequence.h"
+#include "tests/soak/soak_driver.h"
+
+namespace tallywick::soak {
+namespace {
+
+constexpr std::uint32_t kSeed = 20240601;
+// A real leak of a few bytes per switch or error would pass this by far.
+constexpr std::size_t kHeapSlack = 16 * 1024;
+
+// AddressSanitizer brings its own allocator, which the C library's figures do
+// not see; it checks for leaks itself.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kHeapMeasurable = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kHeapMeasurable = false;
+#else
+constexpr bool kHeapMeasurable = true;
+#endif
+#else
+constexpr bool kHeapMeasurable = true;
+#endif
+
+struct ProgramOnScript {
+  explicit ProgramOnScript(std::uint8_t equipment_byte) : program(console, ProgramOptions{equipment_byte}) {
+    backend.Attach(&console);
+  }
+  ScriptedBackend backend;
+  Console console{backend};
+  Program program;
+};
+
+// "" when the pages are alike, else the first cell that differs.
+std::string FirstDifference(const Page& got, const Page& want) {
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      const Cell a = got[CellIndex(row, column)], b = want[CellIndex(row, column)];
+      if (a == b) continue;
+      return "row " + std::to_string(row) + " column " + std::to_string(column) + ": code " +
+             std::to_string(a.code) + " attribute " + std::to_string(a.attribute) + ", fresh run code " +
+             std::to_string(b.code) + " attribute " + std::to_string(b.attribute);
+    }
+  }
+  return "";
+}
+
+void ExpectSameRegisters(const CalcRegisters& got, const CalcRegisters& want) {
+  EXPECT_TRUE(got.register_x == want.register_x) << "X: " << NumberText(got.register_x) << " vs "
+                                                 << NumberText(want.register_x);
+  for (int level = 1; level <= 4; ++level) {
+    EXPECT_TRUE(got.StackLevel(level) == want.StackLevel(level)) << "level " << level;
+  }
+  for (int memory = 1; memory <= 6; ++memory) {
+    EXPECT_TRUE(got.MemoryRegister(memory) == want.MemoryRegister(memory)) << "M" << memory;
+  }
+  EXPECT_EQ(got.lift_flag, want.lift_flag);
+}
+
+void ExpectSameTexts(const ConversionState& got, const ConversionState& want) {
+  EXPECT_EQ(got.decimal_text, want.decimal_text);
+  EXPECT_EQ(got.hex_text, want.hex_text);
+  EXPECT_EQ(got.binary_text, want.binary_text);
+  EXPECT_EQ(got.octal_text, want.octal_text);
+  EXPECT_EQ(got.complement_shown, want.complement_shown);
+  EXPECT_EQ(got.saved_texts.decimal_text, want.saved_texts.decimal_text);
+  EXPECT_EQ(got.saved_texts.hex_text, want.saved_texts.hex_text);
+  EXPECT_EQ(got.saved_texts.binary_text, want.saved_texts.binary_text);
+  EXPECT_EQ(got.saved_texts.octal_text, want.saved_texts.octal_text);
+}
+
+struct ModeCase {
+  const char* name;
+  std::uint8_t equipment_byte;
+};
+
+class SoakTest : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(SoakTest, AMillionKeysLeaveTheFootprintFlatAndTheScreensRight) {
+  const std::uint8_t equipment_byte = GetParam().equipment_byte;
+  ProgramOnScript soak(equipment_byte);
+  SoakDriver driver(soak.backend, soak.program, kSeed, SoakTargets{});
+  soak.backend.SetWaitHook([&driver] { driver.OnWait(); });
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(soak.program.Run(), kScriptUsedUp);
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+
+  const SoakCounts& counts = driver.Counts();
+  const Footprint& footprint = driver.Measured();
+  std::cout << GetParam().name << ": " << counts.keys << " keys, " << counts.switches << " switches ("
+            << counts.press_now_switches << " as interrupts), " << counts.errors << " raised errors ("
+            << counts.errors_seen << " messages in all) in " << took.count() << " s; stack "
+            << footprint.WarmUpHighest() - footprint.WarmUpLowest() << " bytes between the waits, "
+            << footprint.MaxDepthChange() << " at most from the first after warm-up; heap "
+            << footprint.HeapAtWarmUp() << " bytes after warm-up, at most " << footprint.HeapPeakLater()
+            << ", at the end " << footprint.HeapLast() << "\n";
+
+  ASSERT_TRUE(driver.FinalPlayed());
+  EXPECT_EQ(counts.first_failure, "");
+  EXPECT_GE(counts.keys, 1'000'000);
+  EXPECT_GE(counts.switches, 100'000);
+  EXPECT_GE(counts.errors, 100'000);
+  EXPECT_EQ(counts.failed_switches, 0);
+  EXPECT_EQ(counts.failed_errors, 0);
+  EXPECT_EQ(counts.off_screen, 0);
+
+  // No wait after the warm-up is deeper or shallower than the waits of the warm-up.
+  EXPECT_GE(footprint.LaterLowest(), footprint.WarmUpLowest());
+  EXPECT_LE(footprint.LaterHighest(), footprint.WarmUpHighest());
+  if (kHeapMeasurable) {
+    EXPECT_GT(footprint.HeapAtWarmUp(), 0u) << "the heap in use was not measured";
+    EXPECT_LE(footprint.HeapPeakLater(), footprint.HeapAtWarmUp() + kHeapSlack);
+  }
+
+  ProgramOnScript fresh(equipment_byte);
+  FinalPlayer player;
+  bool title_left = false;
+  fresh.backend.SetWaitHook([&] {
+    if (!title_left) {
+      title_left = true;
+      fresh.backend.TypeText("x");
+      return;
+    }
+    player.Step(fresh.backend);
+  });
+  ASSERT_EQ(fresh.program.Run(), kScriptUsedUp);
+
+  EXPECT_EQ(FirstDifference(driver.Final().CalculatorShown(), player.CalculatorShown()), "");
+  EXPECT_EQ(FirstDifference(driver.Final().ConversionShown(), player.ConversionShown()), "");
+  for (int page = 0; page < kPageCount; ++page) {
+    EXPECT_EQ(FirstDifference(soak.console.PageCells(page), fresh.console.PageCells(page)), "")
+        << "page " << page;
+  }
+  ExpectSameRegisters(soak.program.calculator().Registers(), fresh.program.calculator().Registers());
+  ExpectSameTexts(soak.program.conversion().State(), fresh.program.conversion().State());
+  EXPECT_EQ(soak.program.SecondLegendShown(), fresh.program.SecondLegendShown());
+  EXPECT_EQ(soak.console.VisiblePage(), fresh.console.VisiblePage());
+}
+
+INSTANTIATE_TEST_SUITE_P(StartModes, SoakTest,
+                         ::testing::Values(ModeCase{"MultiPage", 0x2D}, ModeCase{"SinglePage", 0x6D}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tallywick::soak
