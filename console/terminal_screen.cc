@@ -18,8 +18,12 @@ namespace tallywick {
 
 namespace {
 
-// Colour pair numbers, one per look.
-short PairOf(Look look) { return static_cast<short>(static_cast<int>(look) + 1); }
+// Colour pair numbers, one per look.  The normal look is pair 0, which
+// ncurses is told to paint light grey on black: it then sets those colours
+// once and leaves them set between updates, instead of resetting to the
+// terminal's own colours after every update and setting them again before
+// the next (34 bytes of a one-digit update).
+short PairOf(Look look) { return look == Look::kNormal ? 0 : static_cast<short>(static_cast<int>(look)); }
 
 attr_t AttributesOf(const LookStyle& style) {
   attr_t attributes = A_NORMAL;
@@ -89,7 +93,9 @@ void TerminalScreen::End() {
 void TerminalScreen::SetUpColours() {
   if (has_colors() && start_color() == OK) colours_ = COLORS;
   if (colours_ < 8) return;
-  for (Look look : {Look::kNormal, Look::kReverse, Look::kBright}) {
+  const LookStyle normal = StyleFor(Look::kNormal, colours_);
+  assume_default_colors(normal.foreground, normal.background);
+  for (Look look : {Look::kReverse, Look::kBright}) {
     const LookStyle style = StyleFor(look, colours_);
     init_pair(PairOf(look), style.foreground, style.background);
   }
