@@ -29,7 +29,7 @@ struct FormatSpec {
   bool exponent = false;    // ends with "^^^^"
 };
 
-// The grammar of the formats that Part 2.5 builds: ("#" | ",")* "." "#"*
+// The grammar of the display formats the screens build: ("#" | ",")* "." "#"*
 // ["^^^^"].  Anything else, a format without "#", or a field longer than 24
 // characters raises kIllegalOperation.
 FormatSpec ReadFormat(std::string_view format) {
@@ -132,8 +132,7 @@ int IntegerText(UInt128 number, bool separators, char* out) {
   return size;
 }
 
-// Sign, integer digits, ".", fraction digits in `before` positions (steps 3.3
-// to 3.5 of Part 1.5):
+// Sign, integer digits, ".", fraction digits in `before` positions:
 //   n 4, " 123."      spare positions are blanks at the left;
 //   n 1, "0.50"       a "0" takes a spare position when there is no digit;
 //   n 4, "%1,234."    one that does not fit gets a "%" and no blanks.
@@ -178,7 +177,7 @@ void ExponentLayout(Text& text, const FormatSpec& spec, const Value& value) {
   text.Put(value.letter);
   text.Put(power < 0 ? '-' : '+');
   const int magnitude = power < 0 ? -power : power;
-  if (magnitude >= 100) text.Put(static_cast<char>('0' + magnitude / 100));  // only formats Part 2.5 never builds
+  if (magnitude >= 100) text.Put(static_cast<char>('0' + magnitude / 100));  // only formats the screens never build
   text.Put(static_cast<char>('0' + magnitude / 10 % 10));
   text.Put(static_cast<char>('0' + magnitude % 10));
 }

@@ -3,7 +3,7 @@
 // SquareRoot: the integer square root of the significand widened by 64 bits,
 // with the remainder as the sticky part: correctly rounded.
 //
-// Power, in Part 2.2's order of tests: 0^0 = 1; 0^negative raises
+// Power, in the calculator's order of tests: 0^0 = 1; 0^negative raises
 // kDivisionByZero; a negative base with a fractional exponent raises
 // kIllegalOperation.  Then:
 //   - a whole exponent from -64 to 64: exact big-integer powers of the base's

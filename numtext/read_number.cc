@@ -48,7 +48,7 @@ struct DecimalText {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
-// Steps 1 to 5 of Part 1.5's ReadNumber: blanks are skipped anywhere; sign,
+// The reading order: blanks are skipped anywhere; sign,
 // digits with one point, an exponent; the first character out of order ends it.
 DecimalText Scan(std::string_view text) {
   DecimalText number;

@@ -1,7 +1,7 @@
 // A seeded differential test of numtext against an independent exact
 // reference written on GMP's rationals (mpq_class).
 //
-// The reference follows the definitions of Part 1.5 directly on exact
+// The reference follows the rules of the number type directly on exact
 // rationals: "the nearest 56-bit value, ties to even, then the range rule" is
 // found by scaling the rational into [2^55, 2^56) and comparing the fraction
 // with 1/2; "N significant digits, halves away from zero" is floor(x * 10^s +

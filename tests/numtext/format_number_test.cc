@@ -1,5 +1,5 @@
-// FormatNumber: the example table of Part 1.5 and the register and memory
-// tables of Part 2.5 (formats chosen by ChooseDisplayFormat).
+// FormatNumber: the examples of each layout rule, and the stack and memory
+// fields of the calculator (formats chosen by ChooseDisplayFormat).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -155,7 +155,7 @@ TEST(FormatNumberTest, MemoriesOfPart25) {
 }
 
 TEST(FormatNumberTest, TypedTextFormats) {
-  // The formats of Part 2.5 for typed texts, written with their values.
+  // The formats of typed texts, written with their values.
   EXPECT_EQ(FormatNumber(ChooseDisplayFormat("000123"), Num("000123")), "     123.");
   EXPECT_EQ(FormatNumber(ChooseDisplayFormat("12."), Num("12.")), " 12.");
   EXPECT_EQ(FormatNumber(ChooseDisplayFormat(".05"), Num(".05")), "0.05");
@@ -165,7 +165,7 @@ TEST(FormatNumberTest, TypedTextFormats) {
 }
 
 TEST(FormatNumberTest, RoundingOfTheBinaryValue) {
-  // 2.35 as a 56-bit double lies 2.2E-17 below 2.35: " 2.3" (Part 1.5);
+  // 2.35 as a 56-bit double lies 2.2E-17 below 2.35: " 2.3";
   // 2.45 lies 1.1E-17 above 2.45: " 2.5".
   EXPECT_EQ(FormatNumber("#,.#", Num("2.35")), " 2.3");
   EXPECT_EQ(FormatNumber("#,.#", Num("2.45")), " 2.5");

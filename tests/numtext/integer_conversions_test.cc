@@ -1,4 +1,4 @@
-// ToInt16, ToHexDigits and ToOctalDigits: the examples of Part 1.5.
+// ToInt16, ToHexDigits and ToOctalDigits: rounding, range and digits.
 #include <gtest/gtest.h>
 
 #include "numtext/numtext.h"

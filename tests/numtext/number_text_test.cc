@@ -1,4 +1,4 @@
-// NumberText: the example table of Part 1.5, as rows of value and texts.
+// NumberText: the examples of both types, as rows of value and texts.
 #include <gtest/gtest.h>
 
 #include <string>

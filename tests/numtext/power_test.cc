@@ -1,4 +1,4 @@
-// SquareRoot and Power: Part 2.2's examples and order of tests, exactness.
+// SquareRoot and Power: the calculator's examples and order of tests, exactness.
 #include <gtest/gtest.h>
 
 #include "numtext/numtext.h"
@@ -69,7 +69,7 @@ TEST(PowerTest, ExactWhereRepresentable) {
 }
 
 TEST(PowerTest, RootsShowAsWholeNumbers) {
-  // Root of Part 2.2: level 1 raised to 1 / X.
+  // The calculator's Root: level 1 raised to 1 / X.
   EXPECT_EQ(NumberText(Power(Int(27), Int(1) / Int(3))), " 3");
   EXPECT_EQ(NumberText(Power(Int(8), Int(1) / Int(3))), " 2");
   EXPECT_EQ(Power(Int(9), Int(1) / Int(2)), Int(3));

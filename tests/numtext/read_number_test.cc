@@ -1,4 +1,4 @@
-// ReadNumber: the examples of Part 1.5, the scanning rules, exact rounding.
+// ReadNumber: the examples, the scanning rules, exact rounding.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,8 +54,8 @@ TEST(ReadNumberTest, ExamplesOfPart15) {
 }
 
 TEST(ReadNumberTest, RangeLimitsReadExactly) {
-  // The largest value's 17-digit text reads back to it; the 16-digit text of
-  // Part 1.5 is below it and reads too.
+  // The largest value's 17-digit text reads back to it; its 16-digit text
+  // is below it and reads too.
   EXPECT_EQ(ReadNumber("1.7014118346046923E38"), LargestDouble());
   EXPECT_EQ(NumberText(ReadNumber("1.701411834604692E+38")), " 1.701411834604692D+38");
   // Halfway between the largest and 2^127 is a tie that goes to 2^127: out of range.
