@@ -1,0 +1,87 @@
+// The terminal closed under the program (our side of the pseudo-terminal
+// closed, as when a terminal window is closed): while it waits for a key,
+// while it works through keys typed ahead, while it is stuck writing to the
+// terminal, and while it is stopped.  The kernel then sends SIGHUP: the
+// program dies by it, or, with SIGHUP ignored (as under nohup), ends with
+// status 3.  Either way it ends at once without spinning on the dead
+// terminal, reports nothing, and nothing of it is left.  (The modes cannot
+// be compared afterwards: a terminal that has hung up answers no questions.)
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <string>
+
+#include "tests/faults/fault_moments.h"
+#include "tests/faults/fault_pty.h"
+#include "tests/faults/program_on_pty.h"
+
+namespace tallywick::testing {
+namespace {
+
+constexpr int kTerminalClosedStatus = 3;
+
+// Far more than ending takes; a program spinning on the dead terminal until
+// the deadline would use about all of it.
+constexpr double kCpuSecondsToEnd = 2.0;
+
+struct HangupCase {
+  const char* name;
+  Moment moment;
+  bool ignore_hangup;
+};
+
+void PrintTo(const HangupCase& c, std::ostream* os) { *os << c.name; }
+
+void ExpectEndedByTheHangup(const HangupCase& c) {
+  FaultRunOptions options = TallywickOptions();
+  options.ignore_hangup = c.ignore_hangup;
+  FaultPty run(options);
+  ASSERT_TRUE(ReachMoment(run, c.moment));
+  const double cpu_before = run.CpuSeconds();
+  run.CloseTerminal();
+  const auto ending = run.WaitForEnd();
+  ASSERT_TRUE(ending.has_value()) << "the program did not end when its terminal went away";
+  if (c.moment == Moment::kBusy) {
+    EXPECT_FALSE(BurstFinished(run)) << "the keys were all done before the terminal closed";
+  }
+
+  const int status = ending->wait_status;
+  const bool closed_status = WIFEXITED(status) && WEXITSTATUS(status) == kTerminalClosedStatus;
+  const bool hangup_death = WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP;
+  if (c.ignore_hangup) {
+    EXPECT_TRUE(closed_status) << DescribeStatus(status);
+  } else {
+    EXPECT_TRUE(closed_status || hangup_death) << DescribeStatus(status);
+  }
+  EXPECT_LT(ending->cpu_seconds - cpu_before, kCpuSecondsToEnd);
+  EXPECT_TRUE(run.NothingLeft());
+  EXPECT_EQ(run.ErrorOutput(), "");
+}
+
+class HangupFault : public ::testing::TestWithParam<HangupCase> {};
+
+TEST_P(HangupFault, TheProgramEndsAtOnceAndLeavesNothing) { ExpectEndedByTheHangup(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, HangupFault,
+    ::testing::Values(HangupCase{"Waiting", Moment::kWaiting, false},
+                      HangupCase{"WaitingWithHangupIgnored", Moment::kWaiting, true},
+                      HangupCase{"Busy", Moment::kBusy, false},
+                      HangupCase{"BusyWithHangupIgnored", Moment::kBusy, true},
+                      HangupCase{"OutputStalled", Moment::kOutputStalled, false},
+                      HangupCase{"OutputStalledWithHangupIgnored", Moment::kOutputStalled, true},
+                      HangupCase{"Stopped", Moment::kStopped, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Stopped with SIGHUP ignored: the kernel's SIGCONT after the hangup wakes the
+// program, which acts on the continue note before it sees that its terminal
+// has gone; setting raw mode again then fails, and the failure ends the
+// program with the fatal report (status 1, "ERROR 255 ERROR LINE 500" on
+// standard error) instead of status 3.  Reported; enable with the fix.
+TEST(HangupFaultKnown, DISABLED_StoppedWithHangupIgnored) {
+  ExpectEndedByTheHangup({"StoppedWithHangupIgnored", Moment::kStopped, true});
+}
+
+}  // namespace
+}  // namespace tallywick::testing

@@ -1,0 +1,63 @@
+// The terminal resized to 40x10 and back in the middle of a calculator
+// entry (tmux resizes the pane's terminal and signals the program, as a
+// terminal emulator does): the notice shows while it is too small, a key
+// typed meanwhile waits, and afterwards the whole page is back with the
+// entry intact; Enter pushes it, and Esc still ends the program with the
+// terminal given back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/faults/program_in_tmux.h"
+#include "tests/faults/program_on_pty.h"
+#include "tests/terminal/recorded_run.h"
+#include "tests/terminal/tmux_session.h"
+
+namespace tallywick::testing {
+namespace {
+
+constexpr int kXRow = 21;
+constexpr int kLevel1Row = 15;
+
+bool RowHas(const Lines& lines, int row, std::string_view text) {
+  return static_cast<int>(lines.size()) >= row && lines[row - 1].find(text) != std::string::npos;
+}
+
+TEST(ResizeFault, AnEntrySurvivesATerminalTooSmallAndBack) {
+  RecordedRun run;
+  TmuxSession session(run.Command("xterm-256color", TallywickPath()));
+  ASSERT_TRUE(ReachPlace(session, Place::kCalculator)) << session.Dump();
+  session.SendKeys({"1", "2"});
+  ASSERT_TRUE(session.WaitForScreen([](const Lines& l) { return RowHas(l, kXRow, "║    12.   "); }))
+      << session.Dump();
+  const Lines before = session.Screen();
+
+  session.Resize(40, 10);
+  ASSERT_TRUE(session.WaitForRowToBe(1, "Tallywick needs a terminal of 80 x 25.")) << session.Dump();
+  EXPECT_TRUE(session.WaitForRowToBe(2, "Please make this one larger.")) << session.Dump();
+  session.SendKeys({"3"});
+  session.Resize(80, 25);
+  ASSERT_TRUE(session.WaitForScreen([](const Lines& l) { return RowHas(l, kXRow, "║    123.  "); }))
+      << session.Dump();
+  // Drawn whole again: every other row as before the resize.  (Text only: a
+  // full redraw may erase blanks where the first drawing wrote them, which
+  // looks the same but is captured differently.)
+  const Lines after = session.Screen();
+  Lines expected = before;
+  expected[kXRow - 1] = after[kXRow - 1];
+  EXPECT_EQ(after, expected) << RowDifferences(expected, after);
+
+  session.SendKeys({"Enter"});
+  EXPECT_TRUE(session.WaitForScreen([](const Lines& l) { return RowHas(l, kLevel1Row, "│ 1 │  123.  "); }))
+      << session.Dump();
+  session.SendKeys({"Escape"});
+  const auto status = run.WaitForStatus();
+  ASSERT_TRUE(status.has_value()) << session.Dump();
+  EXPECT_EQ(*status, 0);
+  EXPECT_EQ(run.SttyAfter(), run.SttyBefore());
+  EXPECT_EQ(session.Format("#{alternate_on}"), "0");
+  EXPECT_EQ(session.Format("#{cursor_flag}"), "1");
+}
+
+}  // namespace
+}  // namespace tallywick::testing
