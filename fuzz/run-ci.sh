@@ -1,0 +1,73 @@
+#!/bin/sh
+# Builds the three fuzz targets with clang (libFuzzer, AddressSanitizer,
+# UndefinedBehaviorSanitizer), replays each committed corpus, then runs a
+# fixed number of new inputs from a fixed seed, so that every run tries the
+# same inputs.  Exits non-zero on the first finding.
+#
+#   fuzz/run-ci.sh              build in build-fuzz/
+#   FUZZ_BUILD=dir fuzz/run-ci.sh
+#
+# A finding leaves its input in $FUZZ_BUILD/findings/; replay it with
+#   $FUZZ_BUILD/fuzz/<target> <file>
+set -eu
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${FUZZ_BUILD:-$root/build-fuzz}
+jobs=${JOBS:-$(nproc)}
+
+# New inputs per target after the corpus: together a few minutes on two cores.
+runs_key_decoder_fuzz=150000
+runs_numtext_fuzz=200000
+runs_program_fuzz=50000
+
+source_dir=$root
+if ! grep -q TALLYWICK_FUZZ "$root/CMakeLists.txt"; then
+  # The top level does not add fuzz/ yet: build from a tree of links to the
+  # project's folders whose top level does.
+  source_dir=$build/source
+  mkdir -p "$source_dir"
+  for dir in "$root"/*/; do
+    case $(basename "$dir") in build*) continue ;; esac
+    ln -sfn "$dir" "$source_dir/$(basename "$dir")"
+  done
+  { cat "$root/CMakeLists.txt"
+    printf '\noption(TALLYWICK_FUZZ "Build the libFuzzer targets in fuzz/ (clang++ only)" OFF)\n'
+    printf 'if(TALLYWICK_FUZZ)\n  add_subdirectory(fuzz)\nendif()\n'
+  } > "$source_dir/CMakeLists.txt"
+fi
+
+cmake -S "$source_dir" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTALLYWICK_FUZZ=ON -DTALLYWICK_WERROR=ON >/dev/null
+cmake --build "$build" -j "$jobs" --target key_decoder_fuzz numtext_fuzz program_fuzz
+
+# The same inputs every time: no reloading of the corpus while running (it
+# depends on the clock) and, where the system allows it, no address-space
+# randomisation (the fuzzer's stack-depth feature depends on addresses).
+fixed_addresses=
+if setarch "$(uname -m)" -R true 2>/dev/null; then fixed_addresses="setarch $(uname -m) -R"; fi
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+mkdir -p "$build/findings"
+
+for target in key_decoder_fuzz numtext_fuzz program_fuzz; do
+  corpus=$root/fuzz/corpus/${target%_fuzz}
+  binary=$build/fuzz/$target
+  echo "== $target: replaying $(ls "$corpus" | wc -l) corpus inputs"
+  "$binary" -artifact_prefix="$build/findings/$target-" "$corpus"/* >"$build/$target.replay.log" 2>&1 || {
+    tail -n 40 "$build/$target.replay.log"
+    exit 1
+  }
+  eval runs=\$runs_$target
+  echo "== $target: $runs inputs from seed 1"
+  work=$build/corpus-work/$target
+  rm -rf "$work"
+  mkdir -p "$work"
+  $fixed_addresses "$binary" -seed=1 -reload=0 -runs="$runs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$build/findings/$target-" "$work" "$corpus" >"$build/$target.log" 2>&1 || {
+    tail -n 40 "$build/$target.log"
+    exit 1
+  }
+  grep -E '^#[0-9]+[[:space:]]+DONE' "$build/$target.log" | tail -n 1
+done
+echo "== no findings"
