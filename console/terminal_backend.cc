@@ -101,6 +101,9 @@ std::optional<KeyCode> TerminalBackend::NextKey() {
 bool TerminalBackend::HandleNotes() {
   const SignalNotes notes = signals_->TakeNotes();
   if (notes.continued) {
+    // A terminal that closed while the program was stopped ends it here, with
+    // the closed-terminal status, before its modes are set on a dead line.
+    ReadInput();
     SetRawModes(*modes_);
     screen_->Resume(keypad_mode_);
   }

@@ -71,17 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
                       HangupCase{"BusyWithHangupIgnored", Moment::kBusy, true},
                       HangupCase{"OutputStalled", Moment::kOutputStalled, false},
                       HangupCase{"OutputStalledWithHangupIgnored", Moment::kOutputStalled, true},
-                      HangupCase{"Stopped", Moment::kStopped, false}),
+                      HangupCase{"Stopped", Moment::kStopped, false},
+                      // The kernel's SIGCONT after the hangup wakes the program,
+                      // which must see that its terminal has gone before it sets
+                      // raw mode again on the dead line.
+                      HangupCase{"StoppedWithHangupIgnored", Moment::kStopped, true}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// Stopped with SIGHUP ignored: the kernel's SIGCONT after the hangup wakes the
-// program, which acts on the continue note before it sees that its terminal
-// has gone; setting raw mode again then fails, and the failure ends the
-// program with the fatal report (status 1, "ERROR 255 ERROR LINE 500" on
-// standard error) instead of status 3.  Reported; enable with the fix.
-TEST(HangupFaultKnown, DISABLED_StoppedWithHangupIgnored) {
-  ExpectEndedByTheHangup({"StoppedWithHangupIgnored", Moment::kStopped, true});
-}
 
 }  // namespace
 }  // namespace tallywick::testing
