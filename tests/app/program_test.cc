@@ -6,6 +6,7 @@
 #include <malloc.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "calculator/calculator.h"
@@ -116,6 +117,16 @@ TEST_F(ProgramTest, AnUnknownCodeEndsTheProgramWithTheReport) {
   EXPECT_EQ(RowText(console.PageCells(0), 1, 1, 26), "ERROR  7 ERROR LINE  1000 ");
   EXPECT_EQ(RowText(console.PageCells(0), 2), std::string(80, ' '));
   EXPECT_EQ(program->FatalReport(), "ERROR  7 ERROR LINE  1000 ");
+}
+
+TEST_F(ProgramTest, AFailureThatIsNotARaisedErrorTakesTheSameRoad) {
+  console.SetKeyTrapHandler(1, [] { throw std::runtime_error("not a raised error"); });
+  console.EnableKeyTrap(1);
+  backend.Type({ExtendedKey(59)});  // F1 at the title runs the faulty handler
+  EXPECT_EQ(Run(), 1);
+  EXPECT_EQ(console.VisiblePage(), 0);
+  EXPECT_EQ(program->FatalReport(), "ERROR  255 ERROR LINE  500 ");
+  EXPECT_EQ(RowText(console.PageCells(0), 1, 1, 27), "ERROR  255 ERROR LINE  500 ");
 }
 
 TEST_F(ProgramTest, SameWordsOnTwoScreensForCodes6And206) {
