@@ -5,11 +5,9 @@
 
 #include <cstdint>
 
-namespace tallywick {
+#include "console/code_page_437.h"
 
-// The Unicode character code page 437 shows for `code`.  Codes 1 to 31 and 127
-// are the glyphs the PC draws for them; code 0 is a blank.
-char32_t Cp437ToUnicode(std::uint8_t code);
+namespace tallywick {
 
 // A character for a terminal whose locale is not UTF-8.
 struct NarrowGlyph {

@@ -1,32 +1,13 @@
 #include "tests/calculator/calculator_test_support.h"
 
-#include <array>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "console/code_page_437.h"
+
 namespace tallywick::test {
 namespace {
-
-// Code page 437, codes 0 to 31 (as the page shows them) and 128 to 255.
-constexpr std::array<std::string_view, 32> kLowGlyphs = {
-    " ", "☺", "☻", "♥", "♦", "♣", "♠", "•", "◘", "○", "◙", "♂", "♀", "♪", "♫", "☼",
-    "►", "◄", "↕", "‼", "¶", "§", "▬", "↨", "↑", "↓", "→", "←", "∟", "↔", "▲", "▼"};
-constexpr std::array<std::string_view, 128> kHighGlyphs = {
-    "Ç", "ü", "é", "â", "ä", "à", "å", "ç", "ê", "ë", "è", "ï", "î", "ì", "Ä", "Å",
-    "É", "æ", "Æ", "ô", "ö", "ò", "û", "ù", "ÿ", "Ö", "Ü", "¢", "£", "¥", "₧", "ƒ",
-    "á", "í", "ó", "ú", "ñ", "Ñ", "ª", "º", "¿", "⌐", "¬", "½", "¼", "¡", "«", "»",
-    "░", "▒", "▓", "│", "┤", "╡", "╢", "╖", "╕", "╣", "║", "╗", "╝", "╜", "╛", "┐",
-    "└", "┴", "┬", "├", "─", "┼", "╞", "╟", "╚", "╔", "╩", "╦", "╠", "═", "╬", "╧",
-    "╨", "╤", "╥", "╙", "╘", "╒", "╓", "╫", "╪", "┘", "┌", "█", "▄", "▌", "▐", "▀",
-    "α", "ß", "Γ", "π", "Σ", "σ", "µ", "τ", "Φ", "Θ", "Ω", "δ", "∞", "φ", "ε", "∩",
-    "≡", "±", "≥", "≤", "⌠", "⌡", "÷", "≈", "°", "∙", "·", "√", "ⁿ", "²", "■", " "};
-
-std::string Glyph(std::uint8_t code) {
-  if (code < 32) return std::string(kLowGlyphs[code]);
-  if (code >= 128) return std::string(kHighGlyphs[code - 128]);
-  return std::string(1, static_cast<char>(code));
-}
 
 char ColourMark(std::uint8_t attribute) {
   if (attribute == kNormalAttribute) return '.';
@@ -93,7 +74,7 @@ std::string CellColours(const Page& page, int row, int column, int count) {
 std::string PageText(const Page& page) {
   std::string text;
   for (int row = 1; row <= kRows; ++row) {
-    for (int column = 1; column <= kColumns; ++column) text += Glyph(page[CellIndex(row, column)].code);
+    for (int column = 1; column <= kColumns; ++column) text += Cp437ToUtf8(page[CellIndex(row, column)].code);
     text += '\n';
   }
   return text;

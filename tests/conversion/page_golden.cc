@@ -8,17 +8,6 @@
 namespace tallywick {
 namespace {
 
-// Code page 437, codes 128 to 255.
-constexpr std::array<std::string_view, 128> kUpperHalf = {
-    "Ç", "ü", "é", "â", "ä", "à", "å", "ç", "ê", "ë", "è", "ï", "î", "ì", "Ä", "Å",
-    "É", "æ", "Æ", "ô", "ö", "ò", "û", "ù", "ÿ", "Ö", "Ü", "¢", "£", "¥", "₧", "ƒ",
-    "á", "í", "ó", "ú", "ñ", "Ñ", "ª", "º", "¿", "⌐", "¬", "½", "¼", "¡", "«", "»",
-    "░", "▒", "▓", "│", "┤", "╡", "╢", "╖", "╕", "╣", "║", "╗", "╝", "╜", "╛", "┐",
-    "└", "┴", "┬", "├", "─", "┼", "╞", "╟", "╚", "╔", "╩", "╦", "╠", "═", "╬", "╧",
-    "╨", "╤", "╥", "╙", "╘", "╒", "╓", "╫", "╪", "┘", "┌", "█", "▄", "▌", "▐", "▀",
-    "α", "ß", "Γ", "π", "Σ", "σ", "µ", "τ", "Φ", "Θ", "Ω", "δ", "∞", "φ", "ε", "∩",
-    "≡", "±", "≥", "≤", "⌠", "⌡", "÷", "≈", "°", "∙", "·", "√", "ⁿ", "²", "■", "\u00A0"};
-
 char AttributeMark(std::uint8_t attribute) {
   switch (attribute) {
     case kNormalAttribute: return '.';
@@ -33,12 +22,6 @@ std::string GoldenPath(std::string_view name) {
 }
 
 }  // namespace
-
-std::string Cp437ToUtf8(std::uint8_t code) {
-  if (code >= 128) return std::string(kUpperHalf[code - 128]);
-  if (code < 32 || code == 127) return "?";
-  return std::string(1, static_cast<char>(code));
-}
 
 std::string RenderPage(const Page& page) {
   std::string text = "text\n";

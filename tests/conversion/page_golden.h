@@ -8,12 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "console/code_page_437.h"
 #include "console/page.h"
 
 namespace tallywick {
-
-// The UTF-8 form of one code page 437 character.
-std::string Cp437ToUtf8(std::uint8_t code);
 
 std::string RenderPage(const Page& page);
 
