@@ -6,7 +6,7 @@ ASAN_BUILD ?= build-asan
 
 PREFIX ?= /usr/local
 
-.PHONY: build run test check configure clean install uninstall package pictures
+.PHONY: build run test check fuzz configure clean install uninstall package pictures
 
 configure:
 	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DTALLYWICK_WERROR=ON
@@ -28,6 +28,11 @@ check:
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
+# The fuzz targets: the committed corpora, then a fixed number of inputs from
+# a fixed seed.
+fuzz:
+	fuzz/run-ci.sh
+
 # DESTDIR is taken from the command line: make install PREFIX=/usr DESTDIR=/tmp/stage
 install: configure
 	cmake --build $(BUILD) --target installable -j $(JOBS)
@@ -45,4 +50,4 @@ pictures: configure
 	cmake --build $(BUILD) --target pictures -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

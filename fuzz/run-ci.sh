@@ -20,23 +20,8 @@ runs_key_decoder_fuzz=150000
 runs_numtext_fuzz=200000
 runs_program_fuzz=50000
 
-source_dir=$root
-if ! grep -q TALLYWICK_FUZZ "$root/CMakeLists.txt"; then
-  # The top level does not add fuzz/ yet: build from a tree of links to the
-  # project's folders whose top level does.
-  source_dir=$build/source
-  mkdir -p "$source_dir"
-  for dir in "$root"/*/; do
-    case $(basename "$dir") in build*) continue ;; esac
-    ln -sfn "$dir" "$source_dir/$(basename "$dir")"
-  done
-  { cat "$root/CMakeLists.txt"
-    printf '\noption(TALLYWICK_FUZZ "Build the libFuzzer targets in fuzz/ (clang++ only)" OFF)\n'
-    printf 'if(TALLYWICK_FUZZ)\n  add_subdirectory(fuzz)\nendif()\n'
-  } > "$source_dir/CMakeLists.txt"
-fi
 
-cmake -S "$source_dir" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTALLYWICK_FUZZ=ON -DTALLYWICK_WERROR=ON >/dev/null
 cmake --build "$build" -j "$jobs" --target key_decoder_fuzz numtext_fuzz program_fuzz
 
