@@ -67,16 +67,20 @@ inline Rounded RoundToBits(UInt128 magnitude, int exponent, bool sticky) {
 }
 
 // The same for an exact nonzero magnitude below 2^63, without branches on the
-// data: adding half a unit less one, plus the kept part's last bit, carries
-// into the kept bits exactly when RoundsUp would say so.
+// data.  The magnitude is first shifted up until its leading bit is bit 62
+// (exact: only zeros come in); then adding half a unit less one, plus the kept
+// part's last bit, carries into the kept bits exactly when RoundsUp would say
+// so, and the sum stays below 2^63 + 2^61, inside 64 bits.
 template <int kBits>
 inline Rounded RoundToBits(std::uint64_t magnitude, int exponent) {
-  const int drop = BitLength(magnitude) - kBits;
-  if (drop <= 0) return {magnitude << -drop, exponent + drop};
-  const std::uint64_t odd = (magnitude >> drop) & 1;
-  const std::uint64_t kept = (magnitude + ((std::uint64_t{1} << (drop - 1)) - 1) + odd) >> drop;
+  static_assert(kBits >= 2 && kBits <= 62);
+  constexpr int kDrop = 63 - kBits;  // the bits below the kept ones once normalised
+  const int up = __builtin_clzll(magnitude) - 1;
+  const std::uint64_t normalised = magnitude << up;  // in [2^62, 2^63)
+  const std::uint64_t odd = (normalised >> kDrop) & 1;
+  const std::uint64_t kept = (normalised + ((std::uint64_t{1} << (kDrop - 1)) - 1) + odd) >> kDrop;
   const int carry = static_cast<int>(kept >> kBits);  // 2^kBits: one bit more
-  return {kept >> carry, exponent + drop + carry};
+  return {kept >> carry, exponent - up + kDrop + carry};
 }
 
 // The 192-bit magnitude high:middle:low * 2^exponent, exact, rounded.
@@ -101,6 +105,17 @@ struct NumberAccess {
       number.bits_ = significand | (static_cast<std::uint64_t>(negative) << 63);
       number.exponent_ = exponent;
     }
+    return number;
+  }
+  // The stored pattern, the significand with the sign in bit 63, and a
+  // value from a nonzero checked significand with a sign already in bit 63.
+  template <typename Number>
+  static std::uint64_t Bits(Number number) { return number.bits_; }
+  template <typename Number>
+  static Number FromBits(std::uint64_t bits, int exponent) {
+    Number number;
+    number.bits_ = bits;
+    number.exponent_ = exponent;
     return number;
   }
 };

@@ -61,46 +61,72 @@ bool Single::IsZero() const { return bits_ == 0; }
 
 namespace {
 
-// a + b when b_negative gives b's sign (so a - b is a + (-b)).  The sign and
-// the rounding are settled by selections and arithmetic, so that random signs
-// cost no mispredicted branches.
-[[gnu::always_inline]] inline Double Sum(Double a, bool b_negative, Double b, int site) {
-  if (b.IsZero()) return a;
-  if (a.IsZero()) return NumberAccess::Make<Double>(b_negative, b.Significand(), b.Exponent());
-  // The operand with the larger exponent goes first.
-  const int difference = a.Exponent() - b.Exponent();
+// The two operands of a sum, the one with the larger exponent first, their
+// significands with six guard bits: 62-bit numbers in [2^61, 2^62).
+struct Ordered {
+  std::uint64_t big_bits;
+  std::uint64_t small_bits;
+  std::uint64_t big_sign;  // the big operand's sign in bit 63 (its significand below)
+  int big_exponent;
+  int distance;            // big_exponent minus the small one's, >= 0
+  bool opposite;           // the signs differ: the magnitudes subtract
+};
+
+// a_pattern and b_pattern are the significands with the signs in bit 63.  The
+// compiler may turn the selections into a branch on `swap`; against a
+// selection by masks that measured faster, the order of the operands being
+// far from a coin toss in most sequences of sums.
+[[gnu::always_inline]] inline Ordered Order(std::uint64_t a_pattern, int a_exponent, std::uint64_t b_pattern,
+                                            int b_exponent) {
+  const int difference = a_exponent - b_exponent;
   const bool swap = difference < 0;
-  const std::uint64_t big = swap ? b.Significand() : a.Significand();
-  const std::uint64_t small = swap ? a.Significand() : b.Significand();
-  const int big_exponent = swap ? b.Exponent() : a.Exponent();
-  const int distance = swap ? -difference : difference;
-  bool negative = swap ? b_negative : a.Negative();
-  // Six guard bits: both significands become 62-bit numbers, so the sum (and
-  // the sum plus a rounding half) stays below 2^64.  A shift of up to 6 loses
+  const std::uint64_t big = swap ? b_pattern : a_pattern;
+  const std::uint64_t small = swap ? a_pattern : b_pattern;
+  return {big << 6, small << 6, big, swap ? b_exponent : a_exponent, swap ? -difference : difference,
+          static_cast<std::int64_t>(a_pattern ^ b_pattern) < 0};
+}
+
+// A sum with a zero operand is the other operand.
+inline Double SumWithZero(Double a, Double b) { return b.IsZero() ? a : b; }
+
+// The range rule for a nonzero rounded sum: one unsigned comparison covers
+// both ends on the way through.
+inline Double FinishSum(std::uint64_t sign, numtext_internal::Rounded rounded, int site) {
+  using Format = numtext_internal::DoubleFormat;
+  constexpr auto kSpan = static_cast<unsigned>(Format::kMaxExponent - Format::kMinExponent);
+  if (static_cast<unsigned>(rounded.exponent - Format::kMinExponent) > kSpan) [[unlikely]]
+    return FinishDouble(sign != 0, rounded, site);
+  return NumberAccess::FromBits<Double>(rounded.significand | sign, rounded.exponent);
+}
+
+// a + b, the exact sum rounded; a - b is a + (-b).
+[[gnu::always_inline]] inline Double Sum(Double a, Double b, int site) {
+  if (a.IsZero() | b.IsZero()) [[unlikely]] return SumWithZero(a, b);
+  const Ordered o = Order(NumberAccess::Bits(a), a.Exponent(), NumberAccess::Bits(b), b.Exponent());
+  // The guard bits make the sum stay below 2^63.  A shift of up to 6 loses
   // nothing; beyond it, the bits shifted out are "jammed" into bit 0 of the
   // smaller operand.  The result then has at least 60 bits, so bit 0 lies
   // wholly below the rounding half and rounds the way the exact value does.
   // A distance of 63 already leaves nothing but the jammed bit, so longer
   // ones are cut to it.
-  const std::uint64_t big_bits = big << 6;
-  const std::uint64_t small_bits = small << 6;
-  const int shift = distance < 63 ? distance : 63;
-  const std::uint64_t kept_bits = small_bits >> shift;
-  const std::uint64_t aligned = kept_bits | ((kept_bits << shift) != small_bits ? 1 : 0);
+  const int shift = o.distance < 63 ? o.distance : 63;
+  const std::uint64_t kept_bits = o.small_bits >> shift;
+  const std::uint64_t aligned = kept_bits | ((kept_bits << shift) != o.small_bits ? 1 : 0);
   // With equal exponents the difference can come out negative: then the
   // magnitude is its negation and the sign is the other operand's.
-  auto result = static_cast<std::int64_t>(a.Negative() != b_negative ? big_bits - aligned : big_bits + aligned);
+  auto result = static_cast<std::int64_t>(o.opposite ? o.big_bits - aligned : o.big_bits + aligned);
   const std::int64_t flip = result >> 63;
   result = (result ^ flip) - flip;
-  negative ^= flip != 0;
-  if (result == 0) return Double();
-  return FinishDouble(negative, RoundToBits<56>(static_cast<std::uint64_t>(result), big_exponent - 6), site);
+  const std::uint64_t sign = ((o.big_sign ^ static_cast<std::uint64_t>(flip)) >> 63) << 63;
+  // Now 0 <= result < 2^63, and the exact sum rounds as result * 2^(big_exponent - 6) does.
+  if (result == 0) [[unlikely]] return Double();
+  return FinishSum(sign, RoundToBits<56>(static_cast<std::uint64_t>(result), o.big_exponent - 6), site);
 }
 
 }  // namespace
 
-Double operator+(Double a, Double b) { return Sum(a, b.Negative(), b, kSiteAdd); }
-Double operator-(Double a, Double b) { return Sum(a, !b.Negative(), b, kSiteSubtract); }
+Double operator+(Double a, Double b) { return Sum(a, b, kSiteAdd); }
+Double operator-(Double a, Double b) { return Sum(a, -b, kSiteSubtract); }
 
 Double operator*(Double a, Double b) {
   if (a.IsZero() || b.IsZero()) return Double();
