@@ -101,7 +101,10 @@ inline Double FinishSum(std::uint64_t sign, numtext_internal::Rounded rounded, i
 
 // a + b, the exact sum rounded; a - b is a + (-b).
 [[gnu::always_inline]] inline Double Sum(Double a, Double b, int site) {
-  if (a.IsZero() | b.IsZero()) [[unlikely]] return SumWithZero(a, b);
+  // One test for both zeros: bitwise on purpose, so that there is one branch.
+  if ((static_cast<unsigned>(a.IsZero()) | static_cast<unsigned>(b.IsZero())) != 0) [[unlikely]] {
+    return SumWithZero(a, b);
+  }
   const Ordered o = Order(NumberAccess::Bits(a), a.Exponent(), NumberAccess::Bits(b), b.Exponent());
   // The guard bits make the sum stay below 2^63.  A shift of up to 6 loses
   // nothing; beyond it, the bits shifted out are "jammed" into bit 0 of the
