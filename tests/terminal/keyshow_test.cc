@@ -34,16 +34,20 @@ class KeyshowPane {
   TmuxSession& session() { return session_; }
 
  private:
+  // Waits for the whole answer: the count, every history line and the last
+  // key on row 1 (tmux can show a frame half drawn).
   void ExpectShown(const std::vector<std::string>& expected) {
     const int last = count_ + static_cast<int>(expected.size());
-    ASSERT_TRUE(session_.WaitForRowToBe(2, "COUNT " + std::to_string(last))) << session_.Dump();
-    const Lines screen = session_.Screen();
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-      const int n = count_ + 1 + static_cast<int>(i);
-      const std::string line = std::to_string(n) + " KEY " + expected[i];
-      EXPECT_TRUE(HistoryHas(screen, line)) << "missing \"" << line << "\"\n" << session_.Dump();
-    }
-    EXPECT_EQ(screen[0], "KEY " + expected.back());
+    const auto shown = [&](const Lines& screen) {
+      if (screen.size() < 2 || screen[1] != "COUNT " + std::to_string(last)) return false;
+      if (screen[0] != "KEY " + expected.back()) return false;
+      for (std::size_t i = 0; i < expected.size(); ++i) {
+        const int n = count_ + 1 + static_cast<int>(i);
+        if (!HistoryHas(screen, std::to_string(n) + " KEY " + expected[i])) return false;
+      }
+      return true;
+    };
+    EXPECT_TRUE(session_.WaitForScreen(shown)) << "expected keys not shown\n" << session_.Dump();
     count_ = last;
   }
   static bool HistoryHas(const Lines& screen, const std::string& line) {
