@@ -66,10 +66,11 @@ TEST_F(CalculatorOnATerminal, ATypicalCalculation) {
   ASSERT_TRUE(WaitForText(21, 52, " 2.  ")) << session.Dump();
   session.SendKeys({"S-F2", "F1", "1"});
   ASSERT_TRUE(WaitForText(5, 9, "  10.")) << session.Dump();
-  const Lines lines = session.Screen();
-  EXPECT_EQ(Columns(lines, 21, 52, 6), " 10.  ");
-  EXPECT_EQ(Columns(lines, 15, 52, 5), " 0.  ");
-  EXPECT_EQ(Columns(lines, 9, 52, 5), " 2.  ");
+  // The rows below the memories may still be on their way.
+  EXPECT_TRUE(session.WaitForScreen([](const Lines& lines) {
+    return Columns(lines, 21, 52, 6) == " 10.  " && Columns(lines, 15, 52, 5) == " 0.  " &&
+           Columns(lines, 9, 52, 5) == " 2.  ";
+  })) << session.Dump();
   session.SendKeys({"BTab"});
   ASSERT_TRUE(WaitForText(5, 9, "0.   ")) << session.Dump();
 }
@@ -77,9 +78,10 @@ TEST_F(CalculatorOnATerminal, ATypicalCalculation) {
 TEST_F(CalculatorOnATerminal, DivisionByZeroShowsItsMessageInReverse) {
   session.SendKeys({"5", "Enter", "0", "/"});
   ASSERT_TRUE(WaitForText(18, 52, " Division by Zero ")) << session.Dump();
-  const Lines lines = session.Screen();
-  EXPECT_EQ(Columns(lines, 21, 52, 3), " 0 ");  // the typed 0 stays
-  EXPECT_EQ(Columns(lines, 15, 52, 4), " 5. ");
+  // The typed 0 stays in the X field, below the message.
+  ASSERT_TRUE(session.WaitForScreen([](const Lines& lines) {
+    return Columns(lines, 21, 52, 3) == " 0 " && Columns(lines, 15, 52, 4) == " 5. ";
+  })) << session.Dump();
   // The message is drawn black on light grey.
   const Lines coloured = session.ScreenWithAttributes();
   const std::string& row = coloured[17];

@@ -42,10 +42,12 @@ TEST(ResizeFault, AnEntrySurvivesATerminalTooSmallAndBack) {
   // Drawn whole again: every other row as before the resize.  (Text only: a
   // full redraw may erase blanks where the first drawing wrote them, which
   // looks the same but is captured differently.)
-  const Lines after = session.Screen();
-  Lines expected = before;
-  expected[kXRow - 1] = after[kXRow - 1];
-  EXPECT_EQ(after, expected) << RowDifferences(expected, after);
+  const auto drawn_as_before = [&](const Lines& after) {
+    Lines expected = before;
+    expected[kXRow - 1] = after[kXRow - 1];
+    return after == expected;
+  };
+  EXPECT_TRUE(session.WaitForScreen(drawn_as_before)) << RowDifferences(before, session.Screen());
 
   session.SendKeys({"Enter"});
   EXPECT_TRUE(session.WaitForScreen([](const Lines& l) { return RowHas(l, kLevel1Row, "│ 1 │  123.  "); }))

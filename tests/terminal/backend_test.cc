@@ -153,12 +153,13 @@ TEST_F(RecordedKeyshow, ATerminalTooSmallShowsANoticeAndKeysWaitInOrder) {
   session_->SendKeys({"F1"});
   session_->SendKeys({"b"});
   session_->Resize(80, 25);
-  ASSERT_TRUE(session_->WaitForRowToBe(2, "COUNT 3")) << session_->Dump();
-  const Lines screen = session_->Screen();
-  EXPECT_EQ(screen[5], "1 KEY 97");
-  EXPECT_EQ(screen[6], "2 KEY 0;59");
-  EXPECT_EQ(screen[7], "3 KEY 98");
-  EXPECT_EQ(screen[2], "NORMAL REVERSE BRIGHT");  // redrawn in full
+  // The count and the history, in order (the rows below row 2 may still be
+  // on their way when the count shows).
+  EXPECT_TRUE(session_->WaitForScreen([](const Lines& screen) {
+    return screen.size() > 7 && screen[1] == "COUNT 3" && screen[5] == "1 KEY 97" &&
+           screen[6] == "2 KEY 0;59" && screen[7] == "3 KEY 98";
+  })) << session_->Dump();
+  EXPECT_EQ(session_->Screen()[2], "NORMAL REVERSE BRIGHT");  // redrawn in full
   session_->SendKeys({"q", "q"});
   ExpectEndedAndRestored(0);
 }
