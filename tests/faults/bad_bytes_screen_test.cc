@@ -32,9 +32,10 @@ TEST_P(BadBytesScreen, NothingReachesTheScreenAndTheNextKeysAreAnswered) {
   hit.SendKeys(ProbeKeys(place));
   clean.SendKeys(ProbeKeys(place));
   ASSERT_TRUE(clean.WaitForScreen([&](const Lines& l) { return ShowsProbeAnswer(l, place); })) << clean.Dump();
-  const Lines expected = clean.ScreenWithAttributes();
-  EXPECT_TRUE(PollUntil([&] { return hit.ScreenWithAttributes() == expected; }, kLongDeadline))
-      << RowDifferences(expected, hit.ScreenWithAttributes());
+  // Both captured afresh each time: either pane may show a frame half drawn.
+  EXPECT_TRUE(PollUntil([&] { return hit.ScreenWithAttributes() == clean.ScreenWithAttributes(); },
+                        kLongDeadline))
+      << RowDifferences(clean.ScreenWithAttributes(), hit.ScreenWithAttributes());
   EXPECT_EQ(hit.Format("#{pane_dead}"), "0");
   // The bytes did arrive: the keys they became rang the bell (tmux notes a
   // bell in a window of a session nobody watches), which the probe never does.
