@@ -175,7 +175,12 @@ class ColourTest : public RecordedKeyshow, public ::testing::WithParamInterface<
 
 TEST_P(ColourTest, TheThreeCombinationsLookRight) {
   Start(GetParam().term);
-  const std::string row = session_->ScreenWithAttributes()[2];
+  // Row 3 is complete once its last word shows (the frame may be half drawn).
+  std::string row;
+  EXPECT_TRUE(PollUntil([&] {
+    row = session_->ScreenWithAttributes()[2];
+    return row.find(" BRIGHT") != std::string::npos;
+  })) << row;
   const std::size_t normal = row.find("NORMAL ");
   const std::size_t reverse = row.find("REVERSE");
   const std::size_t bright = row.find(" BRIGHT");
@@ -204,15 +209,16 @@ INSTANTIATE_TEST_SUITE_P(
 // Row 4 of keyshow: ╔═╗║┌─┐│±►◄↑→←√ⁿ² (code page 437).
 TEST_F(RecordedKeyshow, CodePage437IsShownAsUnicodeInAUtf8Locale) {
   Start("xterm-256color");
-  EXPECT_EQ(session_->Screen()[3], "╔═╗║┌─┐│±►◄↑→←√ⁿ²");
+  EXPECT_TRUE(session_->WaitForRowToBe(4, "╔═╗║┌─┐│±►◄↑→←√ⁿ²")) << session_->Dump();
 }
 
 // Without UTF-8: single lines from the line-drawing set (shifted in with SO),
 // ± from it too, and ASCII for the arrows, √, ⁿ and ².
 TEST_F(RecordedKeyshow, CodePage437UsesLineDrawingAndAsciiElsewhere) {
   Start("xterm-256color", "C");
-  EXPECT_NE(session_->ScreenWithAttributes()[3].find("\016lqkxlqkxg\017><^><Vn2"), std::string::npos)
-      << session_->ScreenWithAttributes()[3];
+  EXPECT_TRUE(PollUntil([&] {
+    return session_->ScreenWithAttributes()[3].find("\016lqkxlqkxg\017><^><Vn2") != std::string::npos;
+  })) << session_->ScreenWithAttributes()[3];
 }
 
 // A TERM whose description is missing: the closest one is used and the
