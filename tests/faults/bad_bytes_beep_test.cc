@@ -63,10 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, BadBytesBeep,
     ::testing::Combine(::testing::ValuesIn(kBadBytesCases),
                        ::testing::Values(Place::kCalculator, Place::kConversionMenu)),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) +
-             (std::get<1>(info.param) == Place::kCalculator ? "_Calculator" : "_Conversion");
-    });
+    BadBytesTestName);
 
 }  // namespace
 }  // namespace tallywick::testing

@@ -1,12 +1,16 @@
 // The bad inputs both bad-byte tests send, one row each.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include "tests/faults/byte_sources.h"
+#include "tests/faults/key_oracle.h"
 
 namespace tallywick::testing {
 
@@ -32,5 +36,12 @@ inline constexpr BadBytesCase kBadBytesCases[] = {
     {"RandomBytes", RandomBytes, 16 * 1024, 107},
     {"Paste1MB", PastedWord, 1024 * 1024, 108},
 };
+
+// The name of a (case, place) test: "InvalidUtf8_Conversion".
+inline std::string BadBytesTestName(
+    const ::testing::TestParamInfo<std::tuple<BadBytesCase, Place>>& info) {
+  return std::string(std::get<0>(info.param).name) +
+         (std::get<1>(info.param) == Place::kCalculator ? "_Calculator" : "_Conversion");
+}
 
 }  // namespace tallywick::testing

@@ -10,6 +10,28 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// A pipe standing in for the terminal: the test writes, the input reads.
+struct TerminalPipe {
+  TerminalPipe() {
+    if (pipe(fds) != 0) ADD_FAILURE() << "pipe failed";
+  }
+  ~TerminalPipe() {
+    for (int fd : fds) {
+      if (fd >= 0) close(fd);
+    }
+  }
+  bool Write(std::string_view bytes) const {
+    return write(fds[1], bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  }
+  void CloseWriteEnd() {
+    close(fds[1]);
+    fds[1] = -1;
+  }
+  int ReadEnd() const { return fds[0]; }
+
+  int fds[2] = {-1, -1};
+};
+
 TEST(EscDelayFromTest, MillisecondsOrTheDefault) {
   EXPECT_EQ(EscDelayFrom(nullptr), 100ms);
   EXPECT_EQ(EscDelayFrom("250"), 250ms);
@@ -21,23 +43,20 @@ TEST(EscDelayFromTest, MillisecondsOrTheDefault) {
 }
 
 TEST(TerminalInputTest, NothingWaitingMeansNoKeyAndNoTimer) {
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  TerminalInput input(fds[0], TerminalFamily::kXterm, 30ms);
+  TerminalPipe terminal;
+  TerminalInput input(terminal.ReadEnd(), TerminalFamily::kXterm, 30ms);
   EXPECT_EQ(input.ReadAvailable(), TerminalInput::ReadStatus::kOpen);  // does not wait
   EXPECT_EQ(input.NextKey(), std::nullopt);
   EXPECT_FALSE(input.KeyMayBeReady());
   EXPECT_EQ(input.TimeUntilDecided(), std::nullopt);
-  close(fds[1]);
+  terminal.CloseWriteEnd();
   EXPECT_EQ(input.ReadAvailable(), TerminalInput::ReadStatus::kClosed);
-  close(fds[0]);
 }
 
 TEST(TerminalInputTest, OneKeyPerCallInTheOrderTyped) {
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  TerminalInput input(fds[0], TerminalFamily::kXterm, 30ms);
-  ASSERT_EQ(write(fds[1], "1\033[21~2", 7), 7);
+  TerminalPipe terminal;
+  TerminalInput input(terminal.ReadEnd(), TerminalFamily::kXterm, 30ms);
+  ASSERT_TRUE(terminal.Write("1\033[21~2"));
   ASSERT_EQ(input.ReadAvailable(), TerminalInput::ReadStatus::kOpen);
   EXPECT_TRUE(input.KeyMayBeReady());
   EXPECT_EQ(input.NextKey(), KeyCode("1"));
@@ -45,16 +64,13 @@ TEST(TerminalInputTest, OneKeyPerCallInTheOrderTyped) {
   EXPECT_EQ(input.NextKey(), KeyCode("2"));
   EXPECT_EQ(input.NextKey(), std::nullopt);
   EXPECT_FALSE(input.KeyMayBeReady());
-  close(fds[0]);
-  close(fds[1]);
 }
 
 // A lone ESC is Esc only once the timeout has passed since it arrived.
 TEST(TerminalInputTest, LoneEscIsDecidedAfterTheTimeout) {
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  TerminalInput input(fds[0], TerminalFamily::kXterm, 30ms);
-  ASSERT_EQ(write(fds[1], "\033", 1), 1);
+  TerminalPipe terminal;
+  TerminalInput input(terminal.ReadEnd(), TerminalFamily::kXterm, 30ms);
+  ASSERT_TRUE(terminal.Write("\033"));
   input.ReadAvailable();
   EXPECT_EQ(input.NextKey(), std::nullopt);
   const auto wait = input.TimeUntilDecided();
@@ -64,24 +80,19 @@ TEST(TerminalInputTest, LoneEscIsDecidedAfterTheTimeout) {
   EXPECT_EQ(input.TimeUntilDecided(), 0ms);
   EXPECT_EQ(input.NextKey(), KeyCode("\033"));
   EXPECT_EQ(input.TimeUntilDecided(), std::nullopt);
-  close(fds[0]);
-  close(fds[1]);
 }
 
 // The rest of a sequence arriving in a later read completes it.
 TEST(TerminalInputTest, ASplitSequenceIsOneKey) {
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  TerminalInput input(fds[0], TerminalFamily::kXterm, 1000ms);
-  ASSERT_EQ(write(fds[1], "\033[1;", 4), 4);
+  TerminalPipe terminal;
+  TerminalInput input(terminal.ReadEnd(), TerminalFamily::kXterm, 1000ms);
+  ASSERT_TRUE(terminal.Write("\033[1;"));
   input.ReadAvailable();
   EXPECT_EQ(input.NextKey(), std::nullopt);
   EXPECT_TRUE(input.TimeUntilDecided().has_value());
-  ASSERT_EQ(write(fds[1], "2Q", 2), 2);
+  ASSERT_TRUE(terminal.Write("2Q"));
   input.ReadAvailable();
   EXPECT_EQ(input.NextKey(), ExtendedKey(scan::kShiftF1 + 1));
-  close(fds[0]);
-  close(fds[1]);
 }
 
 }  // namespace
