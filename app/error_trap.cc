@@ -58,7 +58,7 @@ void Program::FatalErrorReport(const RaisedError& error) {
                   NumberText(static_cast<std::int16_t>(error.location)) + " ";
   console_.MoveCursor(1, 1);
   console_.WriteText(fatal_report_);
-  throw ProgramEnd{1};
+  throw ProgramEnd{kExitFatalError};
 }
 
 }  // namespace tallywick
