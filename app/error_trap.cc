@@ -6,6 +6,7 @@
 #include "app/error_messages.h"
 #include "app/program.h"
 #include "calculator/calculator.h"
+#include "console/display_pages.h"
 #include "conversion/conversion.h"
 #include "numtext/numtext.h"
 
@@ -52,7 +53,7 @@ void Program::ShowConvError(int message_index) {
 // row, each number as its text and one blank; then the program ends.  The
 // line is kept so that it can be printed once the terminal is given back.
 void Program::FatalErrorReport(const RaisedError& error) {
-  console_.SetPages(0, 0);
+  console_.SetPages(TitlePage, TitlePage);
   console_.ClearPage();
   fatal_report_ = "ERROR " + NumberText(error.code) + " ERROR LINE " +
                   NumberText(static_cast<std::int16_t>(error.location)) + " ";

@@ -4,6 +4,7 @@
 // on.  While it waits, and only then, the F9 and F10 traps are on.
 #include "calculator/calculator.h"
 #include "calculator/calculator_frame.h"
+#include "console/display_pages.h"
 
 namespace tallywick {
 namespace {
@@ -98,7 +99,7 @@ void Calculator::CloseEntry(int key_action) {
 }
 
 void Calculator::EndFromEscape() {
-  console_.SetPages(0, 0);
+  console_.SetPages(TitlePage, TitlePage);
   console_.ClearPage();
   console_.EndProgram();
 }

@@ -1,6 +1,7 @@
 // ReadEntryKey: one key for the menu or an entry, with F10 live while it waits.
 #include <string_view>
 
+#include "console/display_pages.h"
 #include "console/key_code.h"
 #include "conversion/conversion.h"
 
@@ -52,7 +53,7 @@ void Conversion::ReadEntryKey() {
 bool Conversion::HandleControlKey(char key) {
   switch (key) {
     case keychar::kEscape:
-      console_.SetPages(0, 0);
+      console_.SetPages(TitlePage, TitlePage);
       console_.ClearPage();
       console_.EndProgram();
     case keychar::kEnter:
