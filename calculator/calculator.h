@@ -33,7 +33,7 @@ class Calculator {
   CalcRegisters& Registers() { return state_.registers; }
   const CalculatorState& State() const { return state_; }
   const std::string& EntryLine() const { return state_.entry_line; }
-  int KeyAction() const { return state_.key_action; }
+  KeyAction CurrentAction() const { return state_.key_action; }
 
   // CalcErrorShown: set by the error trap when it shows a message at row 18,
   // column 52; the next key that reaches the entry step blanks the message and
@@ -53,10 +53,10 @@ class Calculator {
 
   // The entry step (entry_step.cc).
   void EntryStep();
-  bool TakeCharacterKey(char key);
-  bool TakeExtendedKey(int scan_code);
+  bool TakeKey(const KeyCode& key);
+  bool TakeEntryCharacter(char key);
   bool TakeDelete();
-  void CloseEntry(int key_action);
+  void CloseEntry(KeyAction action);
   [[noreturn]] void EndFromEscape();
 
   // The register display (register_display.cc).
@@ -67,7 +67,7 @@ class Calculator {
   PassEnd MemoryCommand();
   void ClearMemory();
   PassEnd RunMemoryPrompts();
-  int ReadPromptKey(int& key_action);
+  int ReadPromptKey(KeyAction& action);
   PassEnd StoreOrRecall(int index);
   PassEnd MemoryArithmetic(int index);
   PassEnd EndMemoryCommand(PassEnd end);
