@@ -33,7 +33,7 @@ class Conversion {
 
  private:
   // --- menu and digit entry -------------------------------------------------
-  void RunMenuChoice(int choice);
+  void RunMenuChoice(char key);
   void ReadEntryKey();
   bool HandleControlKey(char key);
   void EraseEcho();
