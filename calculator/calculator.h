@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "calculator/calculator_state.h"
 #include "console/console.h"
@@ -35,9 +36,13 @@ class Calculator {
   const std::string& EntryLine() const { return state_.entry_line; }
   KeyAction CurrentAction() const { return state_.key_action; }
 
-  // CalcErrorShown: set by the error trap when it shows a message at row 18,
-  // column 52; the next key that reaches the entry step blanks the message and
-  // clears it.
+  // --- error messages (calc_error.cc) --------------------------------------
+  // Shows a message of the error trap in the calculator's error field, in
+  // reverse video, until the next key reaches the entry step.
+  void ShowCalcError(std::string_view message);
+
+  // CalcErrorShown: set by ShowCalcError; the next key that reaches the entry
+  // step blanks the message and clears it.
   bool calc_error_shown = false;
 
  private:
@@ -50,6 +55,8 @@ class Calculator {
   void EchoEntry();
   PassEnd Dispatch();
   void WriteXField(int column, const std::string& text);
+
+  void BlankCalcError();
 
   // The entry step (entry_step.cc).
   void EntryStep();

@@ -18,11 +18,7 @@ void Calculator::EntryStep() {
   console_.EnableKeyTrap(9);
   for (;;) {
     const KeyCode key = console_.WaitForKey();
-    if (calc_error_shown) {  // any key blanks the message, even one then refused
-      calc_error_shown = false;
-      console_.MoveCursor(kCalcErrorRow, kCalcErrorColumn, 0);
-      console_.WriteSpaces(kFieldWidth);
-    }
+    BlankCalcError();  // any key blanks a message, even one then refused
     if (TakeKey(key)) break;
   }
   console_.DisableKeyTrap(10);

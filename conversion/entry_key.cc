@@ -34,10 +34,7 @@ void Conversion::ReadEntryKey() {
     const KeyCode key = console_.WaitForKey();
     if (IsExtendedKey(key)) continue;  // dropped without a sound
     entry_.key = key[0];
-    if (conv_error_shown) {
-      conv_error_shown = false;
-      BlankAt(21, 2, 64);
-    }
+    BlankConvError();
     if (entry_.key == keychar::kCtrlC) continue;
     if (HandleControlKey(entry_.key)) break;
     if (Accepted(entry_.mode, entry_.text, entry_.key)) {
