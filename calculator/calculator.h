@@ -64,7 +64,6 @@ class Calculator {
   bool TakeEntryCharacter(char key);
   bool TakeDelete();
   void CloseEntry(KeyAction action);
-  [[noreturn]] void EndFromEscape();
 
   // The register display (register_display.cc).
   void ShowMemory(int index);
