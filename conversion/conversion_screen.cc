@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "conversion/conversion.h"
+#include "conversion/conversion_frame.h"
 #include "conversion/conversion_tables.h"
 
 namespace tallywick {
@@ -22,11 +23,9 @@ const std::vector<KeyLegend> kMenuLegend = {
     {7, 42, " F10 ", " Calculator Program", FKey(10)},
 };
 
-// The box rows 3 to 21 that are dividers; the others are side rows.
-constexpr int kDividerRows[] = {8, 12, 20};
-
+// The box rows between top and bottom that are dividers; the others are side rows.
 bool IsDividerRow(int row) {
-  return std::find(std::begin(kDividerRows), std::end(kDividerRows), row) != std::end(kDividerRows);
+  return std::find(std::begin(kConvDividerRows), std::end(kConvDividerRows), row) != std::end(kConvDividerRows);
 }
 
 }  // namespace
@@ -35,16 +34,18 @@ std::span<const KeyLegend> ConversionMenuLegend() { return kMenuLegend; }
 
 void Conversion::DrawConversionScreen() {
   console_.ClearPage();
-  WriteAt(2, 1, kBoxTopLeft + std::string(BoxDash77) + kBoxTopRight);
-  for (int row = 3; row <= 21; ++row) WriteAt(row, 1, IsDividerRow(row) ? ConvRuleFrame : ConvRowFrame);
-  WriteAt(22, 1, kBoxBottomLeft + std::string(BoxDash77) + kBoxBottomRight);
-  WriteAt(1, 30, "Conversion Program");
+  WriteAt(kConvBoxTopRow, 1, kBoxTopLeft + std::string(BoxDash77) + kBoxTopRight);
+  for (int row = kConvBoxTopRow + 1; row < kConvBoxBottomRow; ++row) {
+    WriteAt(row, 1, IsDividerRow(row) ? ConvRuleFrame : ConvRowFrame);
+  }
+  WriteAt(kConvBoxBottomRow, 1, kBoxBottomLeft + std::string(BoxDash77) + kBoxBottomRight);
+  WriteAt(kConvTitleRow, kConvTitleColumn, "Conversion Program");
 
   WriteKeyLegends(console_, kMenuLegend);
 
-  WriteAt(15, 13, WithBlanks("Decimal:", 22) + "Binary:");
-  WriteAt(17, 13, WithBlanks("Hexadecimal:", 18) + "Octal:");
-  WriteAt(25, 27, "*** ESC to End Program *** ");
+  WriteAt(kDecimalField.row, kConvLabelColumn, WithBlanks("Decimal:", 22) + "Binary:");
+  WriteAt(kHexadecimalField.row, kConvLabelColumn, WithBlanks("Hexadecimal:", 18) + "Octal:");
+  WriteAt(kConvFootRow, kConvFootColumn, "*** ESC to End Program *** ");
 }
 
 }  // namespace tallywick
