@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "console/code_page_437_chars.h"
 #include "conversion/conversion.h"
 #include "conversion/conversion_frame.h"
 #include "conversion/conversion_tables.h"
@@ -11,7 +12,9 @@
 namespace tallywick {
 namespace {
 
-std::string WithBlanks(std::string_view text, std::size_t count) { return std::string(text) + std::string(count, ' '); }
+std::string WithBlanks(std::string_view text, std::size_t count) {
+  return std::string(text) + std::string(count, ' ');
+}
 
 // The menu: each choice with its key cap and the blanks up to the next cap.
 const std::vector<KeyLegend> kMenuLegend = {
@@ -34,11 +37,11 @@ std::span<const KeyLegend> ConversionMenuLegend() { return kMenuLegend; }
 
 void Conversion::DrawConversionScreen() {
   console_.ClearPage();
-  WriteAt(kConvBoxTopRow, 1, kBoxTopLeft + std::string(BoxDash77) + kBoxTopRight);
+  WriteAt(kConvBoxTopRow, 1, cp437::kTopLeft + std::string(BoxDash77) + cp437::kTopRight);
   for (int row = kConvBoxTopRow + 1; row < kConvBoxBottomRow; ++row) {
     WriteAt(row, 1, IsDividerRow(row) ? ConvRuleFrame : ConvRowFrame);
   }
-  WriteAt(kConvBoxBottomRow, 1, kBoxBottomLeft + std::string(BoxDash77) + kBoxBottomRight);
+  WriteAt(kConvBoxBottomRow, 1, cp437::kBottomLeft + std::string(BoxDash77) + cp437::kBottomRight);
   WriteAt(kConvTitleRow, kConvTitleColumn, "Conversion Program");
 
   WriteKeyLegends(console_, kMenuLegend);
