@@ -2,6 +2,7 @@
 // in reverse video, blanked by the next one-character key.
 #include <cmath>
 
+#include "console/reverse_text.h"
 #include "conversion/conversion.h"
 #include "conversion/conversion_frame.h"
 
@@ -13,9 +14,7 @@ namespace tallywick {
 void Conversion::ShowConvError(std::string_view message) {
   const float indent = (78.0f - static_cast<float>(message.size())) * 0.5f;
   BlankAt(kConvErrorRow, kConvErrorColumn, static_cast<int>(std::nearbyint(indent)));
-  console_.SetColours(0, 7);
-  console_.WriteText(message);
-  console_.SetColours(7, 0);
+  WriteReverse(console_, message);
   conv_error_shown = true;
 }
 

@@ -1,4 +1,5 @@
 // ConversionMenu: the one-key menu of the conversion screen.
+#include "console/reverse_text.h"
 #include "conversion/conversion.h"
 #include "conversion/conversion_frame.h"
 
@@ -11,9 +12,7 @@ void Conversion::ConversionMenu() {
     entry_.mode = EntryMode::kMenuChoice;
     BlankAt(kEntryRow, kEntryRowColumn, kEntryRowBlanks);  // whatever entry was left there
     console_.MoveCursor(kEntryRow, kChoicePromptColumn, 0);
-    console_.SetColours(0, 7);
-    console_.WriteText(" Enter Choice ");
-    console_.SetColours(7, 0);
+    WriteReverse(console_, " Enter Choice ");
     ReadEntryKey();
     // "1" to "5" choose; Enter and Backspace show the prompt again.
     RunMenuChoice(entry_.key);
