@@ -56,6 +56,7 @@ class Calculator {
   PassEnd Dispatch();
   void WriteXField(int column, const std::string& text);
 
+  // The error field (calc_error.cc).
   void BlankCalcError();
 
   // The entry step (entry_step.cc).
