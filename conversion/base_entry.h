@@ -1,14 +1,16 @@
 // The entries of the four bases, one row each: the prompt and where it
-// stands, which characters the entry takes, how long its text may grow and
-// how it is echoed.  Anything that reads a number in one of the bases the
+// stands, which characters the entry takes, how long its text may grow, how
+// it is echoed and the range rule of the finished entry.  Anything that reads a number in one of the bases the
 // way the conversion screen does uses these rows.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
 #include "conversion/conversion_state.h"
+#include "numtext/raised_error.h"
 
 namespace tallywick {
 
@@ -28,6 +30,13 @@ struct BaseEntry {
   EntryEcho echo;
   std::string_view digits;  // the characters the entry takes
   bool minus_first;         // "-" is taken as the first character
+  // The range rule: with `ranged`, the text read as a decimal number lies
+  // from `lowest` to `highest` (the decimal value; the octal digits as they
+  // stand); the number of digits is a multiple of `group`.
+  bool ranged;
+  std::int32_t lowest;
+  std::int32_t highest;
+  std::size_t group;
 };
 
 // The rows for kDecimal, kHex, kBinary and kOctal.
@@ -38,5 +47,9 @@ const BaseEntry& BaseEntryFor(EntryMode mode);
 
 // Whether the entry takes `c` after `text`.
 bool EntryTakes(const BaseEntry& entry, std::string_view text, char c);
+
+// The error a finished entry of `digits` (binary ones without their blanks)
+// raises on the conversion screen, or 0 when it keeps the range rule.
+ErrorCode EntryRangeError(const BaseEntry& entry, std::string_view digits);
 
 }  // namespace tallywick

@@ -35,6 +35,30 @@ TEST(BaseEntries, EachTakesTheCharactersOfItsBase) {
   }
 }
 
+struct RangeCase {
+  EntryMode mode;
+  const char* digits;
+  ErrorCode error;  // 0: in range
+};
+
+const RangeCase kRangeCases[] = {
+    {EntryMode::kDecimal, "-32768", 0},      {EntryMode::kDecimal, "-32769", kConversionOutOfRange},
+    {EntryMode::kDecimal, "1048575", 0},     {EntryMode::kDecimal, "1048576", kConversionOutOfRange},
+    {EntryMode::kDecimal, "-", 0},           {EntryMode::kDecimal, "0000000", 0},
+    {EntryMode::kOctal, "3777777", 0},       {EntryMode::kOctal, "4000000", kConversionOutOfRange},
+    {EntryMode::kOctal, "0777777", 0},       {EntryMode::kHex, "FFFFF", 0},
+    {EntryMode::kBinary, "1010", 0},         {EntryMode::kBinary, "10101010101010101010", 0},
+    {EntryMode::kBinary, "101", kTooFewBinaryDigits},
+    {EntryMode::kBinary, "10101", kTooFewBinaryDigits},
+};
+
+TEST(BaseEntries, AFinishedEntryKeepsTheRangeOfItsBase) {
+  for (const RangeCase& c : kRangeCases) {
+    EXPECT_EQ(EntryRangeError(BaseEntryFor(c.mode), c.digits), c.error)
+        << static_cast<int>(c.mode) << " " << c.digits;
+  }
+}
+
 TEST(BaseEntries, OneRowPerBaseAndNoneForTheMenu) {
   for (EntryMode mode : {EntryMode::kDecimal, EntryMode::kHex, EntryMode::kBinary, EntryMode::kOctal}) {
     const auto rows = BaseEntries();
