@@ -1,7 +1,6 @@
 // Store, Recall, memory arithmetic and Clear Memory through the whole
 // program: the memories, their fields, the stack and the lift flag after.
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "tests/calculator/calculator_test_support.h"
+#include "tests/support/footprint.h"
 
 namespace tallywick::test {
 namespace {
@@ -201,28 +201,14 @@ TEST(MemoryBeyondSingle, SinglePageReturnsDrawEveryMemory) {
 // commands needed.
 TEST(MemoryErrors, TenThousandInARowLeaveStackAndHeapFlat) {
   ProgramRun run;
-  constexpr int kWarmUp = 300;
-  int waits = 0;
-  std::uintptr_t lowest = UINTPTR_MAX, highest = 0, outside = 0;
-  std::size_t heap_limit = 0, heap_beyond = 0;
-  run.backend().SetWaitHook([&] {
-    const auto depth = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-    const std::size_t heap = mallinfo2().uordblks;
-    if (++waits <= kWarmUp) {
-      lowest = std::min(lowest, depth);
-      highest = std::max(highest, depth);
-      heap_limit = std::max(heap_limit, heap);
-    } else {
-      if (depth < lowest || depth > highest) ++outside;
-      heap_beyond = std::max(heap_beyond, heap > heap_limit ? heap - heap_limit : 0);
-    }
-  });
+  testing::Footprint footprint(300);
+  run.backend().SetWaitHook([&footprint] { footprint.Sample(); });
   std::vector<std::string> chunks = {"0"};
   for (int i = 0; i < 10000; ++i) chunks.push_back("F1 / 4");
   run.RunChunks(chunks);
-  EXPECT_GT(waits, 10000);
-  EXPECT_EQ(outside, 0u);
-  EXPECT_EQ(heap_beyond, 0u);
+  EXPECT_GT(footprint.Samples(), 10000);
+  EXPECT_EQ(footprint.DepthsOutsideWarmUp(), 0);
+  EXPECT_EQ(footprint.HeapGrowth(), 0u);
   EXPECT_EQ(NumberText(run.registers().MemoryRegister(4)), " 0");
   EXPECT_EQ(CellText(run.CalculatorPage(), 18, 52, 18), " Division by Zero ");
 }

@@ -25,20 +25,6 @@ constexpr std::uint32_t kSeed = 20240601;
 // A real leak of a few bytes per switch or error would pass this by far.
 constexpr std::size_t kHeapSlack = 16 * 1024;
 
-// AddressSanitizer brings its own allocator, which the C library's figures do
-// not see; it checks for leaks itself.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kHeapMeasurable = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kHeapMeasurable = false;
-#else
-constexpr bool kHeapMeasurable = true;
-#endif
-#else
-constexpr bool kHeapMeasurable = true;
-#endif
-
 struct ProgramOnScript {
   explicit ProgramOnScript(std::uint8_t equipment_byte) : program(console, ProgramOptions{equipment_byte}) {
     backend.Attach(&console);
@@ -103,7 +89,7 @@ TEST_P(SoakTest, AMillionKeysLeaveTheFootprintFlatAndTheScreensRight) {
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
 
   const SoakCounts& counts = driver.Counts();
-  const Footprint& footprint = driver.Measured();
+  const testing::Footprint& footprint = driver.Measured();
   std::cout << GetParam().name << ": " << counts.keys << " keys, " << counts.switches << " switches ("
             << counts.press_now_switches << " as interrupts), " << counts.errors << " raised errors ("
             << counts.errors_seen << " messages in all) in " << took.count() << " s; stack "
@@ -124,10 +110,8 @@ TEST_P(SoakTest, AMillionKeysLeaveTheFootprintFlatAndTheScreensRight) {
   // No wait after the warm-up is deeper or shallower than the waits of the warm-up.
   EXPECT_GE(footprint.LaterLowest(), footprint.WarmUpLowest());
   EXPECT_LE(footprint.LaterHighest(), footprint.WarmUpHighest());
-  if (kHeapMeasurable) {
-    EXPECT_GT(footprint.HeapAtWarmUp(), 0u) << "the heap in use was not measured";
-    EXPECT_LE(footprint.HeapPeakLater(), footprint.HeapAtWarmUp() + kHeapSlack);
-  }
+  EXPECT_GT(footprint.HeapAtWarmUp(), 0u) << "the heap in use was not measured";
+  EXPECT_LE(footprint.HeapPeakLater(), footprint.HeapAtWarmUp() + kHeapSlack);
 
   ProgramOnScript fresh(equipment_byte);
   FinalPlayer player;
