@@ -45,6 +45,10 @@ struct ModeCase {
   bool single_page;
 };
 
+void PrintTo(const ModeCase& c, std::ostream* os) {
+  *os << "equipment byte " << std::hex << std::showbase << static_cast<int>(c.equipment_byte);
+}
+
 class StartModeTest : public ProgramTest, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(StartModeTest, TheEquipmentByteChoosesTheMode) {

@@ -35,6 +35,10 @@ struct FitCase {
   int end_row, end_column;      // the output position afterwards
 };
 
+void PrintTo(const FitCase& c, std::ostream* os) {
+  *os << c.length << " characters from column " << c.column;
+}
+
 class WriteTextFit : public ConsoleTest, public ::testing::WithParamInterface<FitCase> {};
 
 TEST_P(WriteTextFit, StartsOnTheNextRowWhenTheRestOfTheRowIsTooShort) {

@@ -45,6 +45,8 @@ struct FieldCase {
   std::string written;
 };
 
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << '"' << c.text << "\" written as \"" << c.written << '"'; }
+
 class DecimalField : public ConversionFixture, public ::testing::WithParamInterface<FieldCase> {};
 
 // Columns 21 to 35 are blanked; the number is written from column 22.

@@ -62,6 +62,8 @@ struct ModeCase {
   std::uint8_t equipment_byte;
 };
 
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
 class BothModes : public ::testing::TestWithParam<ModeCase> {};
 
 // A number half typed on the calculator is kept across a conversion.

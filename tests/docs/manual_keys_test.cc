@@ -32,6 +32,8 @@ struct Place {
   std::string tail;
 };
 
+void PrintTo(const Place& place, std::ostream* os) { *os << place.name; }
+
 const std::vector<Place>& Places() {
   static const std::vector<Place> places = {
       {"title", "", ""},

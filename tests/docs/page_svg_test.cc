@@ -43,6 +43,8 @@ struct GlyphCase {
   std::string shown;  // "" for a cell that shows no glyph
 };
 
+void PrintTo(const GlyphCase& c, std::ostream* os) { *os << "code " << static_cast<int>(c.code); }
+
 class PageSvgGlyphTest : public ::testing::TestWithParam<GlyphCase> {};
 
 TEST_P(PageSvgGlyphTest, ShowsTheCodePage437CharacterAsUnicode) {
@@ -70,6 +72,10 @@ struct ColourCase {
   std::string foreground;
   std::string background;  // "" for black: no rectangle of its own
 };
+
+void PrintTo(const ColourCase& c, std::ostream* os) {
+  *os << "attribute " << std::hex << std::showbase << static_cast<int>(c.attribute);
+}
 
 class PageSvgColourTest : public ::testing::TestWithParam<ColourCase> {};
 
@@ -109,6 +115,8 @@ struct ScriptCase {
   std::string script;
   std::vector<KeyCode> keys;
 };
+
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << '"' << c.script << '"'; }
 
 class KeyScriptTest : public ::testing::TestWithParam<ScriptCase> {};
 

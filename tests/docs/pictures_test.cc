@@ -15,6 +15,10 @@
 #include "tools/page_svg/readme_pictures.h"
 
 namespace tallywick {
+
+// A picture names itself by its file in the test output.
+void PrintTo(const ReadmePicture& picture, std::ostream* os) { *os << picture.file; }
+
 namespace {
 
 const std::filesystem::path kPicturesDir = TALLYWICK_DOCS_DIR "/pictures";

@@ -77,6 +77,8 @@ struct ModeCase {
   std::uint8_t equipment_byte;
 };
 
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
 class SoakTest : public ::testing::TestWithParam<ModeCase> {};
 
 TEST_P(SoakTest, AMillionKeysLeaveTheFootprintFlatAndTheScreensRight) {
