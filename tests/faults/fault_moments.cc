@@ -44,7 +44,7 @@ constexpr std::size_t kBellsToStall = 1024 * 1024;
 
 ::testing::AssertionResult TooSmall(FaultPty& run) {
   run.Resize(40, 10);
-  if (run.WaitForText("needs a terminal of 80 x 25") && WaitUntilAsleep(run)) return ::testing::AssertionSuccess();
+  if (run.WaitForText("needs a terminal of 80 x 25") && WaitUntilWaitingForKey(run)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "no notice: " << run.Output();
 }
 

@@ -12,11 +12,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 
+#include "tests/support/process_probe.h"
 #include "tests/terminal/tmux_session.h"
 
 namespace tallywick::testing {
@@ -237,41 +236,11 @@ void FaultPty::Resize(int columns, int rows) const {
 
 void FaultPty::CloseTerminal() { CloseIfOpen(master_); }
 
-namespace {
+char FaultPty::State() const { return ProcessState(child_); }
 
-// The fields of /proc/PID/stat after the command name, from field 3 on.
-std::vector<std::string> StatFields(pid_t pid) {
-  std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  const std::size_t name_end = text.rfind(')');
-  std::vector<std::string> fields;
-  if (name_end == std::string::npos) return fields;
-  std::istringstream rest(text.substr(name_end + 1));
-  for (std::string field; rest >> field;) fields.push_back(field);
-  return fields;
-}
+double FaultPty::CpuSeconds() const { return static_cast<double>(CpuTimeNs(child_).value_or(0)) / 1e9; }
 
-}  // namespace
-
-char FaultPty::State() const {
-  const std::vector<std::string> fields = StatFields(child_);
-  return fields.empty() ? '?' : fields[0][0];
-}
-
-double FaultPty::CpuSeconds() const {
-  const std::vector<std::string> fields = StatFields(child_);
-  if (fields.size() < 13) return 0.0;
-  const double ticks = std::stod(fields[11]) + std::stod(fields[12]);  // utime, stime
-  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-long FaultPty::BlockedInSystemCall() const {
-  // "NUMBER ARGUMENTS...", or "running".
-  std::ifstream file("/proc/" + std::to_string(child_) + "/syscall");
-  long number = -1;
-  if (!(file >> number)) return -1;
-  return State() == 'S' ? number : -1;
-}
+long FaultPty::BlockedInSystemCall() const { return BlockedSystemCall(child_).value_or(-1); }
 
 std::optional<Ending> FaultPty::WaitForEnd() {
   typing_ = false;  // what is left of the keys would only be echoed once the modes are back

@@ -16,12 +16,12 @@ const std::string& TallywickPath();
 FaultRunOptions TallywickOptions(int esc_delay = 0);
 
 // Waits for the title page, presses a key, and waits until the calculator
-// page has been sent and the program sleeps waiting for the next key; for
+// page has been sent and the program waits for the next key; for
 // the conversion screen then F10 and the same.
 bool ReachPlace(FaultPty& run, Place place);
 
-// Waits until the program sleeps: with nothing left to read it waits for a
-// key.
-bool WaitUntilAsleep(FaultPty& run);
+// Waits until the program sleeps in a system call that waits for input:
+// with nothing left to read it waits for a key.
+bool WaitUntilWaitingForKey(FaultPty& run);
 
 }  // namespace tallywick::testing
