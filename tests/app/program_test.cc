@@ -12,17 +12,14 @@
 #include "console/scripted_backend.h"
 #include "conversion/conversion.h"
 #include "tests/support/footprint.h"
+#include "tests/support/page_text.h"
 
 namespace tallywick {
 namespace {
 
 const KeyCode kF9 = ExtendedKey(67), kF10 = ExtendedKey(68);
 
-std::string RowText(const Page& page, int row, int from = 1, int to = kColumns) {
-  std::string text;
-  for (int c = from; c <= to; ++c) text += static_cast<char>(page[CellIndex(row, c)].code);
-  return text;
-}
+using testing::RowText;
 
 class ProgramTest : public ::testing::Test {
  protected:

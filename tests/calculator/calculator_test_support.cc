@@ -1,19 +1,11 @@
 #include "tests/calculator/calculator_test_support.h"
 
-#include <fstream>
 #include <map>
 #include <sstream>
 
-#include "console/code_page_437.h"
 
 namespace tallywick::test {
 namespace {
-
-char ColourMark(std::uint8_t attribute) {
-  if (attribute == kNormalAttribute) return '.';
-  if (attribute == kReverseAttribute) return 'R';
-  return '?';
-}
 
 using KeyNames = std::map<std::string, KeyCode, std::less<>>;
 
@@ -59,38 +51,8 @@ std::vector<KeyCode> Keys(std::string_view words) {
   return keys;
 }
 
-std::string CellText(const Page& page, int row, int column, int count) {
-  std::string text;
-  for (int c = column; c < column + count; ++c) text += static_cast<char>(page[CellIndex(row, c)].code);
-  return text;
-}
-
-std::string CellColours(const Page& page, int row, int column, int count) {
-  std::string marks;
-  for (int c = column; c < column + count; ++c) marks += ColourMark(page[CellIndex(row, c)].attribute);
-  return marks;
-}
-
-std::string PageText(const Page& page) {
-  std::string text;
-  for (int row = 1; row <= kRows; ++row) {
-    for (int column = 1; column <= kColumns; ++column) text += Cp437ToUtf8(page[CellIndex(row, column)].code);
-    text += '\n';
-  }
-  return text;
-}
-
-std::string PageColours(const Page& page) {
-  std::string text;
-  for (int row = 1; row <= kRows; ++row) text += CellColours(page, row, 1, kColumns) + '\n';
-  return text;
-}
-
-std::string ReadGoldenFile(std::string_view name) {
-  std::ifstream file(std::string(TALLYWICK_CALCULATOR_GOLDEN_DIR) + "/" + std::string(name));
-  std::ostringstream content;
-  content << file.rdbuf();
-  return content.str();
+std::string GoldenPath(std::string_view name) {
+  return std::string(TALLYWICK_CALCULATOR_GOLDEN_DIR) + "/" + std::string(name);
 }
 
 ProgramRun::ProgramRun(std::uint8_t equipment_byte) : equipment_byte_(equipment_byte) {

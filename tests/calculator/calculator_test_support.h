@@ -1,5 +1,5 @@
-// Helpers for the calculator's tests: key sequences written as words, the
-// whole program on a scripted console, and reading fields and pages back.
+// Helpers for the calculator's tests: key sequences written as words and the
+// whole program on a scripted console.
 #pragma once
 
 #include <memory>
@@ -11,6 +11,8 @@
 #include "calculator/calculator.h"
 #include "console/console.h"
 #include "console/scripted_backend.h"
+#include "tests/support/page_golden.h"
+#include "tests/support/page_text.h"
 
 namespace tallywick::test {
 
@@ -20,16 +22,13 @@ namespace tallywick::test {
 // character is one ordinary key ("12.5" is four keys).
 std::vector<KeyCode> Keys(std::string_view words);
 
-// The characters of a row from `column`, `count` of them, as code page 437 bytes.
-std::string CellText(const Page& page, int row, int column, int count);
-// One mark per cell: '.' normal, 'R' reverse, '?' any other colour.
-std::string CellColours(const Page& page, int row, int column, int count);
+using testing::CellColours;
+using testing::CellText;
+using testing::MatchesGoldenPage;
+using testing::SamePage;
 
-// A page as 25 lines of 80 characters, code page 437 shown as UTF-8.
-std::string PageText(const Page& page);
-// A page's colours as 25 lines of 80 marks (see CellColours).
-std::string PageColours(const Page& page);
-std::string ReadGoldenFile(std::string_view name);
+// The golden file `name` of the calculator's tests.
+std::string GoldenPath(std::string_view name);
 
 // The whole program on a scripted console, dismissing the title with a key.
 class ProgramRun {

@@ -107,7 +107,7 @@ TEST(MemoryCommands, StoreRedrawsOnlyItsMemoryField) {
   Page expected = before.CalculatorPage();
   const Page& actual = after.CalculatorPage();
   for (int c = 61; c <= 78; ++c) expected[CellIndex(5, c)] = actual[CellIndex(5, c)];
-  EXPECT_EQ(PageText(actual), PageText(expected));
+  EXPECT_TRUE(SamePage(actual, expected));
 }
 
 TEST(MemoryCommands, RecallRedrawsTheStackAndX) {

@@ -11,8 +11,7 @@ TEST(CalculatorPage, AfterStartUpMatchesTheGoldenPage) {
   ProgramRun run;
   run.Run("");
   const Page& page = run.CalculatorPage();
-  EXPECT_EQ(PageText(page), ReadGoldenFile("startup_page.txt"));
-  EXPECT_EQ(PageColours(page), ReadGoldenFile("startup_colours.txt"));
+  EXPECT_TRUE(MatchesGoldenPage(page, GoldenPath("startup.txt")));
   EXPECT_EQ(page[CellIndex(1, 31)].code, 'a');  // how F10 tells the screens apart
   EXPECT_EQ(run.console().CurrentAttribute(), kNormalAttribute);
 }
@@ -21,8 +20,7 @@ TEST(CalculatorPage, SinglePageModeDrawsTheSamePageOnPage0) {
   ProgramRun multi, single(0x6D);
   multi.Run("");
   single.Run("");
-  EXPECT_EQ(PageText(single.console().PageCells(0)), PageText(multi.console().PageCells(2)));
-  EXPECT_EQ(PageColours(single.console().PageCells(0)), PageColours(multi.console().PageCells(2)));
+  EXPECT_TRUE(SamePage(single.console().PageCells(0), multi.console().PageCells(2)));
 }
 
 TEST(CalculatorPage, F9ShowsTheLogicLegendWithRow19Empty) {
@@ -42,8 +40,7 @@ TEST(CalculatorPage, F9ShowsTheLogicLegendWithRow19Empty) {
 TEST(CalculatorPage, F9TwiceRestoresTheMathLegendExactly) {
   ProgramRun run;
   run.Run("F9 F9");
-  EXPECT_EQ(PageText(run.CalculatorPage()), ReadGoldenFile("startup_page.txt"));
-  EXPECT_EQ(PageColours(run.CalculatorPage()), ReadGoldenFile("startup_colours.txt"));
+  EXPECT_TRUE(MatchesGoldenPage(run.CalculatorPage(), GoldenPath("startup.txt")));
 }
 
 // F9 changes the legend only: the number being typed and its echo stay.
@@ -51,7 +48,7 @@ TEST(CalculatorPage, F9KeepsTheEntryAndTheRestOfThePage) {
   ProgramRun typed, swapped;
   typed.Run("12");
   swapped.Run("1 F9 F9 2");
-  EXPECT_EQ(PageText(swapped.CalculatorPage()), PageText(typed.CalculatorPage()));
+  EXPECT_TRUE(SamePage(swapped.CalculatorPage(), typed.CalculatorPage()));
   EXPECT_EQ(swapped.calculator().EntryLine(), "12");
 }
 

@@ -44,9 +44,7 @@ class ProgramRun {
   }
 
   std::string Text(int page, int row, int from, int to) const {
-    std::string text;
-    for (int c = from; c <= to; ++c) text += static_cast<char>(console.PageCells(page)[CellIndex(row, c)].code);
-    return text;
+    return testing::RowText(console.PageCells(page), row, from, to);
   }
   std::uint8_t AttributeAt(int page, int row, int column) const {
     return console.PageCells(page)[CellIndex(row, column)].attribute;
