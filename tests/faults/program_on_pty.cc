@@ -10,18 +10,18 @@ const std::string& TallywickPath() {
   return path;
 }
 
-FaultRunOptions TallywickOptions(int esc_delay) {
-  FaultRunOptions options;
-  options.program = TallywickPath();
+PtyOptions TallywickOptions(int esc_delay) {
+  PtyOptions options;
+  options.argv = {TallywickPath()};
   if (esc_delay > 0) options.environment.push_back("ESCDELAY=" + std::to_string(esc_delay));
   return options;
 }
 
-bool WaitUntilWaitingForKey(FaultPty& run) {
+bool WaitUntilWaitingForKey(PtyProgram& run) {
   return run.PumpUntil([&] { return ProbeWaitState(run.Pid()) == WaitState::kWaitingForInput; }, kDeadline);
 }
 
-bool ReachPlace(FaultPty& run, Place place) {
+bool ReachPlace(PtyProgram& run, Place place) {
   if (!run.WaitForText("Press any key")) return false;
   const std::size_t title_end = run.Output().size();
   run.Type("x");
