@@ -1,4 +1,4 @@
-// Helpers for the calculator's tests: key sequences written as words and the
+// Helpers for the calculator's tests: key scripts and the
 // whole program on a scripted console.
 #pragma once
 
@@ -11,16 +11,11 @@
 #include "calculator/calculator.h"
 #include "console/console.h"
 #include "console/scripted_backend.h"
+#include "tests/support/key_script.h"
 #include "tests/support/page_golden.h"
 #include "tests/support/page_text.h"
 
 namespace tallywick::test {
-
-// Keys written as words separated by blanks: names of keys ("Enter", "BS",
-// "Tab", "STab", "Del", "Esc", "^C", "F1".."F10", "SF1".."SF10",
-// "CF1".."CF10", "AF1".."AF10", "X90" for 0;90), and otherwise each
-// character is one ordinary key ("12.5" is four keys).
-std::vector<KeyCode> Keys(std::string_view words);
 
 using testing::CellColours;
 using testing::CellText;
@@ -35,9 +30,11 @@ class ProgramRun {
  public:
   explicit ProgramRun(std::uint8_t equipment_byte = 0x2D);
 
-  // Types the keys (one chunk) and runs the program until the script is used
-  // up; the program stays as it stood, waiting for the next key.
-  int Run(std::string_view words);
+  // Types the keys of a key script ("12.5 <Enter> <F1> 3", see
+  // tests/support/key_script.h) as one chunk and runs the program until the
+  // script is used up; the program stays as it stood, waiting for the next
+  // key.
+  int Run(std::string_view script);
   // The same with several chunks, each released at a wait of the program.
   int RunChunks(const std::vector<std::string>& chunks);
 

@@ -25,7 +25,7 @@ TEST(CalculatorPage, SinglePageModeDrawsTheSamePageOnPage0) {
 
 TEST(CalculatorPage, F9ShowsTheLogicLegendWithRow19Empty) {
   ProgramRun run;
-  run.Run("F9");
+  run.Run("<F9>");
   const Page& page = run.CalculatorPage();
   // Column 4 keeps the reverse blank of the math legend's F1 and F3 caps.
   EXPECT_EQ(CellText(page, 15, 2, 44), "    F5  AND    F6  OR     F7  XOR           ");
@@ -39,7 +39,7 @@ TEST(CalculatorPage, F9ShowsTheLogicLegendWithRow19Empty) {
 
 TEST(CalculatorPage, F9TwiceRestoresTheMathLegendExactly) {
   ProgramRun run;
-  run.Run("F9 F9");
+  run.Run("<F9> <F9>");
   EXPECT_TRUE(MatchesGoldenPage(run.CalculatorPage(), GoldenPath("startup.txt")));
 }
 
@@ -47,7 +47,7 @@ TEST(CalculatorPage, F9TwiceRestoresTheMathLegendExactly) {
 TEST(CalculatorPage, F9KeepsTheEntryAndTheRestOfThePage) {
   ProgramRun typed, swapped;
   typed.Run("12");
-  swapped.Run("1 F9 F9 2");
+  swapped.Run("1 <F9> <F9> 2");
   EXPECT_TRUE(SamePage(swapped.CalculatorPage(), typed.CalculatorPage()));
   EXPECT_EQ(swapped.calculator().EntryLine(), "12");
 }

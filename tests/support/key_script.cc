@@ -1,9 +1,11 @@
-#include "tools/page_svg/key_script.h"
+#include "tests/support/key_script.h"
 
 #include <array>
+#include <charconv>
+#include <cstdint>
 #include <optional>
 
-namespace tallywick {
+namespace tallywick::testing {
 namespace {
 
 struct NamedKey {
@@ -52,11 +54,27 @@ const std::vector<NamedKey>& NameTable() {
   return table;
 }
 
+// "<scan N>" and "<char N>": a key by its code, N from 0 to 255.
+std::optional<KeyCode> KeyByCode(std::string_view name) {
+  for (const std::string_view form : {"scan ", "char "}) {
+    if (!name.starts_with(form)) continue;
+    const std::string_view digits = name.substr(form.size());
+    unsigned code = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || code > 255) {
+      return std::nullopt;
+    }
+    const auto byte = static_cast<std::uint8_t>(code);
+    return form == "scan " ? ExtendedKey(byte) : CharacterKey(static_cast<char>(byte));
+  }
+  return std::nullopt;
+}
+
 std::optional<KeyCode> KeyNamed(std::string_view name) {
   for (const NamedKey& entry : NameTable()) {
     if (entry.name == name) return entry.key;
   }
-  return std::nullopt;
+  return KeyByCode(name);
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -94,4 +112,4 @@ std::string KeyName(const KeyCode& key) {
   return "<char " + codes + ">";
 }
 
-}  // namespace tallywick
+}  // namespace tallywick::testing
