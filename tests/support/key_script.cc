@@ -81,13 +81,13 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 }  // namespace
 
-std::vector<KeyCode> ParseKeyScript(std::string_view script) {
-  std::vector<KeyCode> keys;
+std::vector<ScriptKey> ReadKeyScript(std::string_view script) {
+  std::vector<ScriptKey> keys;
   for (std::size_t i = 0; i < script.size(); ++i) {
     const char c = script[i];
     if (IsBlank(c)) continue;
     if (c != '<') {
-      keys.push_back(CharacterKey(c));
+      keys.push_back({CharacterKey(c), script.substr(i, 1)});
       continue;
     }
     const std::size_t end = script.find('>', i + 1);
@@ -95,9 +95,15 @@ std::vector<KeyCode> ParseKeyScript(std::string_view script) {
     const std::string_view name = script.substr(i + 1, end - i - 1);
     const std::optional<KeyCode> key = KeyNamed(name);
     if (!key) throw KeyScriptError("unknown key name <" + std::string(name) + ">");
-    keys.push_back(*key);
+    keys.push_back({*key, script.substr(i, end + 1 - i)});
     i = end;
   }
+  return keys;
+}
+
+std::vector<KeyCode> ParseKeyScript(std::string_view script) {
+  std::vector<KeyCode> keys;
+  for (const ScriptKey& key : ReadKeyScript(script)) keys.push_back(key.key);
   return keys;
 }
 

@@ -24,6 +24,14 @@ struct KeyScriptError : std::runtime_error {
 // a code out of range or an unclosed "<".
 std::vector<KeyCode> ParseKeyScript(std::string_view script);
 
+// The same, each key with its text as it stands in the script (a view into
+// `script`, which must outlive it).
+struct ScriptKey {
+  KeyCode key;
+  std::string_view text;
+};
+std::vector<ScriptKey> ReadKeyScript(std::string_view script);
+
 // How a key is written in a script: "7", "<Enter>", "<Shift-F2>".  A key that
 // has no script form is shown as "<char N>" or "<scan N>".
 std::string KeyName(const KeyCode& key);
