@@ -46,6 +46,16 @@ TEST(KeyScriptTest, RefusesWhatItCannotRead) {
   }
 }
 
+TEST(KeyScriptTest, EachKeyKeepsItsTextInTheScript) {
+  const std::string_view script = "12 <F1>@<scan 72>";
+  const std::vector<ScriptKey> keys = ReadKeyScript(script);
+  std::vector<std::string_view> texts;
+  for (const ScriptKey& key : keys) texts.push_back(key.text);
+  EXPECT_EQ(texts, (std::vector<std::string_view>{"1", "2", "<F1>", "@", "<scan 72>"}));
+  EXPECT_EQ(keys.at(2).text.data(), script.data() + 3);  // a view into the script
+  EXPECT_EQ(keys.at(4).key, ExtendedKey(72));
+}
+
 TEST(KeyScriptTest, AKeysNameReadsBackAsTheKey) {
   std::vector<KeyCode> keys = ParseKeyScript("<Enter><Esc><Tab><Backspace><Ctrl-C><Space><lt><Shift-Tab><Delete>");
   for (int n = 1; n <= 10; ++n) {
