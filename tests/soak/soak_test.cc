@@ -17,6 +17,7 @@
 #include "conversion/conversion.h"
 #include "tests/soak/final_sequence.h"
 #include "tests/soak/soak_driver.h"
+#include "tests/support/page_golden.h"
 
 namespace tallywick::soak {
 namespace {
@@ -33,20 +34,6 @@ struct ProgramOnScript {
   Console console{backend};
   Program program;
 };
-
-// "" when the pages are alike, else the first cell that differs.
-std::string FirstDifference(const Page& got, const Page& want) {
-  for (int row = 1; row <= kRows; ++row) {
-    for (int column = 1; column <= kColumns; ++column) {
-      const Cell a = got[CellIndex(row, column)], b = want[CellIndex(row, column)];
-      if (a == b) continue;
-      return "row " + std::to_string(row) + " column " + std::to_string(column) + ": code " +
-             std::to_string(a.code) + " attribute " + std::to_string(a.attribute) + ", fresh run code " +
-             std::to_string(b.code) + " attribute " + std::to_string(b.attribute);
-    }
-  }
-  return "";
-}
 
 void ExpectSameRegisters(const CalcRegisters& got, const CalcRegisters& want) {
   EXPECT_TRUE(got.register_x == want.register_x) << "X: " << NumberText(got.register_x) << " vs "
@@ -128,11 +115,10 @@ TEST_P(SoakTest, AMillionKeysLeaveTheFootprintFlatAndTheScreensRight) {
   });
   ASSERT_EQ(fresh.program.Run(), kScriptUsedUp);
 
-  EXPECT_EQ(FirstDifference(driver.Final().CalculatorShown(), player.CalculatorShown()), "");
-  EXPECT_EQ(FirstDifference(driver.Final().ConversionShown(), player.ConversionShown()), "");
+  EXPECT_TRUE(testing::SamePage(driver.Final().CalculatorShown(), player.CalculatorShown()));
+  EXPECT_TRUE(testing::SamePage(driver.Final().ConversionShown(), player.ConversionShown()));
   for (int page = 0; page < kPageCount; ++page) {
-    EXPECT_EQ(FirstDifference(soak.console.PageCells(page), fresh.console.PageCells(page)), "")
-        << "page " << page;
+    EXPECT_TRUE(testing::SamePage(soak.console.PageCells(page), fresh.console.PageCells(page))) << "page " << page;
   }
   ExpectSameRegisters(soak.program.calculator().Registers(), fresh.program.calculator().Registers());
   ExpectSameTexts(soak.program.conversion().State(), fresh.program.conversion().State());

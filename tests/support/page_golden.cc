@@ -50,8 +50,21 @@ std::string RenderPage(const Page& page) {
 }
 
 ::testing::AssertionResult SamePage(const Page& actual, const Page& expected) {
-  std::istringstream expected_lines(RenderPage(expected)), actual_lines(RenderPage(actual));
-  return SameLines(expected_lines, actual_lines, "expected: ", "page:     ");
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      const Cell& a = actual[CellIndex(row, column)];
+      const Cell& b = expected[CellIndex(row, column)];
+      if (a == b) continue;
+      // The first cell that differs, exactly: the rendering shows every
+      // uncommon colour as '?'.
+      std::istringstream expected_lines(RenderPage(expected)), actual_lines(RenderPage(actual));
+      ::testing::AssertionResult lines = SameLines(expected_lines, actual_lines, "expected: ", "page:     ");
+      return ::testing::AssertionFailure() << "row " << row << " column " << column << ": code "
+                                           << int{a.code} << " attribute " << int{a.attribute} << ", expected code "
+                                           << int{b.code} << " attribute " << int{b.attribute} << lines.message();
+    }
+  }
+  return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult MatchesGoldenPage(const Page& page, const std::string& path) {

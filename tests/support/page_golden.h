@@ -13,8 +13,8 @@ namespace tallywick::testing {
 
 std::string RenderPage(const Page& page);
 
-// The two pages compared as rendered, line by line, naming the lines that
-// differ.
+// The two pages compared cell by cell; a failure names the first cell that
+// differs and the rendered lines that differ.
 ::testing::AssertionResult SamePage(const Page& actual, const Page& expected);
 
 // Compares the page with the golden file at `path` in the same way.  With
