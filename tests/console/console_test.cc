@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/scripted_backend.h"
+#include "tests/support/page_text.h"
 #include "numtext/raised_error.h"
 
 namespace tallywick {
@@ -15,9 +16,7 @@ class ConsoleTest : public ::testing::Test {
  protected:
   // The text of one row of the active page, columns `from` to `to`.
   std::string RowText(int row, int from = 1, int to = kColumns) const {
-    std::string text;
-    for (int c = from; c <= to; ++c) text += static_cast<char>(console.ReadCharAt(row, c));
-    return text;
+    return testing::RowText(console.PageCells(console.ActivePage()), row, from, to);
   }
   void Fill(int row) {
     console.MoveCursor(row, 1);
