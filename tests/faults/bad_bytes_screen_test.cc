@@ -35,7 +35,7 @@ TEST_P(BadBytesScreen, NothingReachesTheScreenAndTheNextKeysAreAnswered) {
   // Both captured afresh each time: either pane may show a frame half drawn.
   EXPECT_TRUE(PollUntil([&] { return hit.ScreenWithAttributes() == clean.ScreenWithAttributes(); },
                         kLongDeadline))
-      << RowDifferences(clean.ScreenWithAttributes(), hit.ScreenWithAttributes());
+      << LineDifferences(clean.ScreenWithAttributes(), hit.ScreenWithAttributes(), "row");
   EXPECT_EQ(hit.Format("#{pane_dead}"), "0");
   // The bytes did arrive: the keys they became rang the bell (tmux notes a
   // bell in a window of a session nobody watches), which the probe never does.

@@ -5,29 +5,16 @@
 #include <sstream>
 
 #include "console/code_page_437.h"
+#include "tests/support/line_diff.h"
 #include "tests/support/page_text.h"
 
 namespace tallywick::testing {
 namespace {
 
-// Line by line; `expected_name` and `actual_name` head each line that differs.
-::testing::AssertionResult SameLines(std::istream& expected, std::istream& actual, std::string_view expected_name,
-                                     std::string_view actual_name) {
-  std::string expected_line, actual_line;
-  int line = 0;
-  auto failure = ::testing::AssertionFailure();
-  bool differs = false;
-  for (;;) {
-    const bool more_expected = static_cast<bool>(std::getline(expected, expected_line));
-    const bool more_actual = static_cast<bool>(std::getline(actual, actual_line));
-    if (!more_expected && !more_actual) break;
-    ++line;
-    if (more_expected && more_actual && expected_line == actual_line) continue;
-    differs = true;
-    failure << "\nline " << line << "\n  " << expected_name << (more_expected ? expected_line : "(none)") << "\n  "
-            << actual_name << (more_actual ? actual_line : "(none)");
-  }
-  return differs ? failure : ::testing::AssertionSuccess();
+std::string ReadFile(std::ifstream& file) {
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
 }
 
 }  // namespace
@@ -57,11 +44,10 @@ std::string RenderPage(const Page& page) {
       if (a == b) continue;
       // The first cell that differs, exactly: the rendering shows every
       // uncommon colour as '?'.
-      std::istringstream expected_lines(RenderPage(expected)), actual_lines(RenderPage(actual));
-      ::testing::AssertionResult lines = SameLines(expected_lines, actual_lines, "expected: ", "page:     ");
-      return ::testing::AssertionFailure() << "row " << row << " column " << column << ": code "
-                                           << int{a.code} << " attribute " << int{a.attribute} << ", expected code "
-                                           << int{b.code} << " attribute " << int{b.attribute} << lines.message();
+      return ::testing::AssertionFailure()
+             << "row " << row << " column " << column << ": code " << int{a.code} << " attribute " << int{a.attribute}
+             << ", expected code " << int{b.code} << " attribute " << int{b.attribute} << "\n"
+             << LineDifferences(SplitLines(RenderPage(expected)), SplitLines(RenderPage(actual)));
     }
   }
   return ::testing::AssertionSuccess();
@@ -72,8 +58,9 @@ std::string RenderPage(const Page& page) {
   if (std::getenv("TALLYWICK_UPDATE_GOLDEN") != nullptr) std::ofstream(path) << rendered;
   std::ifstream file(path);
   if (!file) return ::testing::AssertionFailure() << "no golden page " << path;
-  std::istringstream lines(rendered);
-  return SameLines(file, lines, "golden: ", "page:   ");
+  const std::string differences = LineDifferences(SplitLines(ReadFile(file)), SplitLines(rendered));
+  if (differences.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the page differs from " << path << " (expected):\n" << differences;
 }
 
 }  // namespace tallywick::testing

@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "tests/support/deadline.h"
+#include "tests/support/line_diff.h"
 
 namespace tallywick::testing {
-
-using Lines = std::vector<std::string>;
 
 // Calls `done` every few milliseconds until it is true or `deadline` passes;
 // returns its last answer.
