@@ -148,10 +148,11 @@ process per run, runs interleaved. Figures are reported, never asserted.
     --fresh-home        a new, empty HOME for each run (for programs that
                         save state there), removed after the run
     --home-model DIR    the same, with a copy of DIR's contents in it
-Key scripts (xterm key bytes): keys separated by blanks; a character, a name (Enter Esc Space
-Tab BTab BSpace Delete Up Down Left Right Home End PgUp PgDn Insert F1..F12
-C-a..C-z At) or hex:1b5b41; a leading @ marks a key that changes one field.
-Default script: "Space @5 Enter @3 + 2 * 4 @2 F10 F10", then Esc.
+Key scripts (sent as xterm key bytes): keys separated by blanks; a character, a name
+(<Enter> <Esc> <Space> <Tab> <Shift-Tab> <Backspace> <Delete> <Up> <Down> <Left> <Right>
+<Home> <End> <PageUp> <PageDown> <Insert> <F1>..<F12> <Shift-F1> <Ctrl-F1> <Alt-F1> ...)
+or <char N> for the byte N (<char 1> is Ctrl-A); a leading @ marks a key that changes one
+field. Default script: "<Space> @5 <Enter> @3 + 2 * 4 @2 <F10> <F10>", then <Esc>.
 With two programs or more, a column per other program gives the ratio of the
 first program's median to that program's (below 1: the first is ahead).
 )";

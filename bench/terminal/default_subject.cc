@@ -15,8 +15,8 @@ Subject TallywickSubject(const std::string& binary) {
   subject.name = "tallywick";
   subject.argv = {binary};
   subject.ready_text = "Press any key to continue";
-  subject.keys = ParseKeyScript("Space @5 Enter @3 + 2 * 4 @2 F10 F10");
-  subject.exit_key = ParseKey("Esc");
+  subject.keys = ParseKeyScript("<Space> @5 <Enter> @3 + 2 * 4 @2 <F10> <F10>");
+  subject.exit_key = ParseKey("<Esc>");
   return subject;
 }
 

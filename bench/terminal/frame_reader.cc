@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "bench/terminal/process_probe.h"
+#include "tests/support/process_probe.h"
 
 namespace tallywick::bench {
 namespace {
@@ -44,7 +44,7 @@ Frame ReadFrame(PtySession& session, const FrameEndRule& rule, FrameCause cause,
     }
     if (!ready) continue;
     std::optional<bool> waits;
-    if (rule.kind == FrameEndRule::Kind::kProgramWaits) waits = SessionWaitsForInput(session.Pid());
+    if (rule.kind == FrameEndRule::Kind::kProgramWaits) waits = testing::SessionWaitsForInput(session.Pid());
     if (!waits) {
       frame.exact = false;
       if (!QuietLongEnough(frame, start, rule.quiet)) continue;

@@ -1,79 +1,91 @@
 #include "bench/terminal/key_script.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
-#include <utility>
+
+#include "console/key_code.h"
+#include "tests/support/key_script.h"
 
 namespace tallywick::bench {
 namespace {
 
-// The xterm forms of the named keys (TERM=xterm-256color, normal cursor mode).
-constexpr std::array<std::pair<std::string_view, std::string_view>, 29> kNamedKeys = {{
-    {"Enter", "\r"},          {"Esc", "\x1b"},         {"Space", " "},          {"Tab", "\t"},
-    {"BTab", "\x1b[Z"},       {"BSpace", "\x7f"},      {"Delete", "\x1b[3~"},   {"Up", "\x1b[A"},
-    {"Down", "\x1b[B"},       {"Left", "\x1b[D"},      {"Right", "\x1b[C"},     {"Home", "\x1b[H"},
-    {"End", "\x1b[F"},        {"PgUp", "\x1b[5~"},     {"PgDn", "\x1b[6~"},     {"Insert", "\x1b[2~"},
-    {"F1", "\x1bOP"},         {"F2", "\x1bOQ"},        {"F3", "\x1bOR"},        {"F4", "\x1bOS"},
-    {"F5", "\x1b[15~"},       {"F6", "\x1b[17~"},      {"F7", "\x1b[18~"},      {"F8", "\x1b[19~"},
-    {"F9", "\x1b[20~"},       {"F10", "\x1b[21~"},     {"F11", "\x1b[23~"},     {"F12", "\x1b[24~"},
-    {"At", "@"},
-}};
+struct ExtendedKeyBytes {
+  std::uint8_t scan;
+  std::string_view bytes;
+};
 
-std::optional<std::string> HexBytes(std::string_view digits) {
-  if (digits.empty() || digits.size() % 2 != 0) return std::nullopt;
-  std::string bytes;
-  for (std::size_t i = 0; i < digits.size(); i += 2) {
-    unsigned value = 0;
-    for (char c : digits.substr(i, 2)) {
-      value <<= 4;
-      if (c >= '0' && c <= '9') value |= static_cast<unsigned>(c - '0');
-      else if (c >= 'a' && c <= 'f') value |= static_cast<unsigned>(c - 'a' + 10);
-      else if (c >= 'A' && c <= 'F') value |= static_cast<unsigned>(c - 'A' + 10);
-      else return std::nullopt;
-    }
-    bytes.push_back(static_cast<char>(value));
+// The xterm forms of the extended keys (TERM=xterm-256color, normal cursor mode).
+constexpr ExtendedKeyBytes kExtendedKeys[] = {
+    {scan::kShiftTab, "\x1b[Z"}, {scan::kDelete, "\x1b[3~"}, {scan::kInsert, "\x1b[2~"},
+    {scan::kUp, "\x1b[A"},       {scan::kDown, "\x1b[B"},    {scan::kLeft, "\x1b[D"},
+    {scan::kRight, "\x1b[C"},    {scan::kHome, "\x1b[H"},    {scan::kEnd, "\x1b[F"},
+    {scan::kPageUp, "\x1b[5~"},  {scan::kPageDown, "\x1b[6~"},
+    {scan::kF11, "\x1b[23~"},    {scan::kF12, "\x1b[24~"},
+};
+
+// F1 to F10, alone and with one modifier: xterm puts the modifier's digit
+// where '_' stands (1 + Shift 1 + Alt 2 + Ctrl 4).
+constexpr std::array<std::string_view, 10> kFunctionKeys = {
+    "\x1bOP", "\x1bOQ", "\x1bOR", "\x1bOS", "\x1b[15~", "\x1b[17~", "\x1b[18~", "\x1b[19~", "\x1b[20~", "\x1b[21~"};
+constexpr std::array<std::string_view, 10> kModifiedFunctionKeys = {
+    "\x1b[1;_P", "\x1b[1;_Q", "\x1b[1;_R", "\x1b[1;_S", "\x1b[15;_~",
+    "\x1b[17;_~", "\x1b[18;_~", "\x1b[19;_~", "\x1b[20;_~", "\x1b[21;_~"};
+struct Modifier {
+  std::uint8_t first_scan;  // of F1 with this modifier
+  char digit;
+};
+constexpr Modifier kModifiers[] = {{scan::kShiftF1, '2'}, {scan::kAltF1, '3'}, {scan::kCtrlF1, '5'}};
+
+std::optional<std::string> FunctionKeyBytes(std::uint8_t code) {
+  if (code >= scan::kF1 && code < scan::kF1 + 10) return std::string(kFunctionKeys[code - scan::kF1]);
+  for (const Modifier& modifier : kModifiers) {
+    if (code < modifier.first_scan || code >= modifier.first_scan + 10) continue;
+    std::string bytes(kModifiedFunctionKeys[code - modifier.first_scan]);
+    bytes[bytes.find('_')] = modifier.digit;
+    return bytes;
   }
-  return bytes;
+  return std::nullopt;
 }
 
-std::optional<std::string> KeyBytes(std::string_view word) {
-  if (word.size() == 1 && word[0] > ' ' && word[0] < 0x7f) return std::string(word);
-  for (const auto& [name, bytes] : kNamedKeys) {
-    if (word == name) return std::string(bytes);
+std::optional<std::string> XtermBytes(const KeyCode& key) {
+  if (!IsExtendedKey(key)) return key == CharacterKey(keychar::kBackspace) ? std::string("\x7f") : key;
+  const std::uint8_t code = ScanCodeOf(key);
+  for (const ExtendedKeyBytes& entry : kExtendedKeys) {
+    if (entry.scan == code) return std::string(entry.bytes);
   }
-  if (word.size() == 3 && word.starts_with("C-") && word[2] >= 'a' && word[2] <= 'z') {
-    return std::string(1, static_cast<char>(word[2] - 'a' + 1));
-  }
-  if (word.starts_with("hex:")) return HexBytes(word.substr(4));
-  return std::nullopt;
+  return FunctionKeyBytes(code);
 }
 
 }  // namespace
 
 KeyStep ParseKey(std::string_view word) {
-  KeyStep step;
-  if (word.size() > 1 && word.front() == '@') {
-    step.one_field = true;
-    word.remove_prefix(1);
-  }
-  const std::optional<std::string> bytes = KeyBytes(word);
-  if (!bytes) throw std::invalid_argument("unknown key '" + std::string(word) + "' in a key script");
-  step.label = std::string(word);
-  step.bytes = *bytes;
-  return step;
+  const std::vector<KeyStep> steps = ParseKeyScript(word);
+  if (steps.size() != 1) throw std::invalid_argument("'" + std::string(word) + "' is not one key");
+  return steps.front();
 }
 
 std::vector<KeyStep> ParseKeyScript(std::string_view script) {
+  std::vector<testing::ScriptKey> keys;
+  try {
+    keys = testing::ReadKeyScript(script);
+  } catch (const testing::KeyScriptError& error) {
+    throw std::invalid_argument(std::string(error.what()) + ": " + std::string(script));
+  }
   std::vector<KeyStep> steps;
-  std::size_t at = 0;
-  while (at < script.size()) {
-    const std::size_t begin = script.find_first_not_of(" \t\n", at);
-    if (begin == std::string_view::npos) break;
-    std::size_t end = script.find_first_of(" \t\n", begin);
-    if (end == std::string_view::npos) end = script.size();
-    steps.push_back(ParseKey(script.substr(begin, end - begin)));
-    at = end;
+  bool one_field = false;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const testing::ScriptKey& key = keys[i];
+    // "@" right before a key marks it; "@" alone is the key @.
+    if (key.text == "@" && i + 1 < keys.size() && keys[i + 1].text.data() == key.text.data() + 1) {
+      one_field = true;
+      continue;
+    }
+    const std::optional<std::string> bytes = XtermBytes(key.key);
+    if (!bytes) throw std::invalid_argument("no xterm bytes for the key " + std::string(key.text));
+    steps.push_back({std::string(key.text), *bytes, one_field});
+    one_field = false;
   }
   return steps;
 }

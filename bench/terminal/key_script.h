@@ -1,11 +1,15 @@
-// Key scripts: the keys a benchmark run types, written as words.
+// Key scripts: the keys a benchmark run types.
 //
-// A script is a list of keys separated by blanks. A key is one printable
-// character ("5", "+", "*"), a name (Enter, Esc, Space, Tab, BTab, BSpace,
-// Delete, Up, Down, Left, Right, Home, End, PgUp, PgDn, Insert, F1 to F12,
-// C-a to C-z), or hex:1b5b41 for raw bytes. A leading "@" marks a key that
-// changes one field of the screen (the bytes target applies to it); "@"
-// itself is the name At.
+// A script is written in the key-script dialect of the tests
+// (tests/support/key_script.h), blanks between keys only for reading: a
+// character ("5", "+", "*"), a name in angle brackets ("<Enter>", "<Esc>",
+// "<Space>", "<Tab>", "<Shift-Tab>", "<Backspace>", "<Delete>", "<Up>",
+// "<Home>", "<PageUp>", "<Insert>", "<F1>" to "<F12>", "<Shift-F2>",
+// "<Ctrl-F3>", "<Alt-F4>", "<Ctrl-C>") or "<char N>" for the byte N (a
+// control key: "<char 1>" is Ctrl-A). An "@" right before a key marks a key
+// that changes one field of the screen (the bytes target applies to it); an
+// "@" with a blank after it is the key @. Each key is sent as the bytes an
+// xterm sends for it.
 #pragma once
 
 #include <string>
@@ -20,10 +24,10 @@ struct KeyStep {
   bool one_field = false;
 };
 
-// Throws std::invalid_argument naming the word it does not know.
+// Throws std::invalid_argument naming what it cannot read.
 std::vector<KeyStep> ParseKeyScript(std::string_view script);
 
-// A single key of a script, as above.
+// A script of a single key, as above.
 KeyStep ParseKey(std::string_view word);
 
 }  // namespace tallywick::bench

@@ -1,5 +1,6 @@
-// A program started in a pseudo-terminal of its own: the benchmark holds the
-// master side, writes keys into it and reads everything the program draws.
+// A program started in a pseudo-terminal of its own (the test support's
+// PtyProgram), seen the way the benchmark reads it: the output taken in
+// pieces as it arrives, keys written whole, the exit status as a number.
 #pragma once
 
 #include <sys/types.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "bench/terminal/clock.h"
+#include "tests/support/pty_program.h"
 
 namespace tallywick::bench {
 
@@ -22,7 +24,7 @@ struct TerminalSetting {
   std::string escdelay = "25";
 };
 
-enum class ReadStatus { kData, kTimeout, kClosed };
+using testing::ReadStatus;
 
 class PtySession {
  public:
@@ -36,26 +38,26 @@ class PtySession {
   PtySession(const PtySession&) = delete;
   PtySession& operator=(const PtySession&) = delete;
 
-  pid_t Pid() const { return pid_; }
+  pid_t Pid() const { return program_.Pid(); }
 
-  // Writes all of `bytes` to the master: the program receives them as typed.
+  // Writes all of `bytes` to the terminal: the program receives them as typed.
   void Send(std::string_view bytes);
 
-  // Appends what the program has sent to `out`, waiting at most `timeout`
-  // for the first byte. kClosed: the slave side is closed (the program ended).
+  // Appends what the program has sent since the last call to `out`, waiting
+  // at most `timeout` for the first byte. kClosed: the program ended.
   ReadStatus ReadSome(std::string& out, Clock::duration timeout);
 
-  // Waits for the program to end, reading (and dropping) its output
-  // meanwhile so it never blocks on a full terminal. Returns the exit code,
-  // 128+n for death by signal n, or nothing when it still runs at the end.
+  // Waits for the program to end, reading its output meanwhile so it never
+  // blocks on a full terminal. Returns the exit code, 128+n for death by
+  // signal n, or nothing when it still runs at the end.
   std::optional<int> WaitForExit(Clock::duration timeout);
 
   // Ends a program that is still running: SIGTERM, then SIGKILL.
   void Stop();
 
  private:
-  int master_ = -1;
-  pid_t pid_ = -1;
+  testing::PtyProgram program_;
+  std::size_t taken_ = 0;  // of program_.Output(), handed out by ReadSome
   std::optional<int> exit_status_;
 };
 

@@ -34,8 +34,8 @@ notice() { echo "run-peer: $*" >&2; }
 
 # The calculation in each program's own keys. Tallywick opens on its title
 # page, so it types one key more to reach the calculator (shown, not shared).
-tallywick_keys="Space @5 Enter @3 + 2 *"
-peer_keys="5 Enter 3 + 2 *"  # orpie: <return> enters, + and * enter what is typed
+tallywick_keys="<Space> @5 <Enter> @3 + 2 *"
+peer_keys="5 <Enter> 3 + 2 *"  # orpie: <return> enters, + and * enter what is typed
 peer_exit="Q"                # orpie's quit key
 peer_ready="quit"            # the last line of the help panel on its first screen
 

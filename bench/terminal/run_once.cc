@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "bench/terminal/fresh_home.h"
-#include "bench/terminal/process_probe.h"
+#include "tests/support/process_probe.h"
 
 namespace tallywick::bench {
 namespace {
@@ -18,8 +18,8 @@ std::string FrameFailure(const Frame& frame, std::string_view what) {
 // CPU time and wake-ups while the program waits for a key and nothing is typed.
 void MeasureIdle(PtySession& session, double seconds, RunMeasure& run) {
   const pid_t pid = session.Pid();
-  const std::optional<std::int64_t> cpu_before = CpuTimeNs(pid);
-  const std::optional<std::int64_t> switches_before = ContextSwitches(pid);
+  const std::optional<std::int64_t> cpu_before = testing::CpuTimeNs(pid);
+  const std::optional<std::int64_t> switches_before = testing::ContextSwitches(pid);
   const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                                    std::chrono::duration<double>(seconds));
   std::string output;
@@ -30,8 +30,8 @@ void MeasureIdle(PtySession& session, double seconds, RunMeasure& run) {
     }
   }
   run.idle_bytes = output.size();
-  const std::optional<std::int64_t> cpu_after = CpuTimeNs(pid);
-  const std::optional<std::int64_t> switches_after = ContextSwitches(pid);
+  const std::optional<std::int64_t> cpu_after = testing::CpuTimeNs(pid);
+  const std::optional<std::int64_t> switches_after = testing::ContextSwitches(pid);
   if (cpu_before && cpu_after) run.idle_cpu_ms_per_s = static_cast<double>(*cpu_after - *cpu_before) / 1e6 / seconds;
   if (switches_before && switches_after) {
     run.idle_wakeups_per_s = static_cast<double>(*switches_after - *switches_before) / seconds;
@@ -79,7 +79,7 @@ RunMeasure RunOnce(const Subject& subject, const BenchSettings& settings, bool w
     }
     if (run.failure.empty() && with_idle) MeasureIdle(session, settings.idle_seconds, run);
     if (run.failure.empty()) {
-      run.peak_kib = StatusKib(session.Pid(), "VmHWM");
+      run.peak_kib = testing::StatusKib(session.Pid(), "VmHWM");
       session.Send(subject.exit_key.bytes);
       run.exit_status = session.WaitForExit(std::chrono::seconds(3));
       if (!run.exit_status) run.failure = "the exit key " + subject.exit_key.label + " did not end the program";

@@ -14,6 +14,11 @@ struct OptionCase {
   int equipment_byte;  // for kRun
 };
 
+void PrintTo(const OptionCase& c, std::ostream* os) {
+  *os << "tallywick";
+  for (std::string_view argument : c.arguments) *os << ' ' << argument;
+}
+
 class ParseOptionsTest : public ::testing::TestWithParam<OptionCase> {};
 
 TEST_P(ParseOptionsTest, GivesTheActionAndTheEquipmentByte) {

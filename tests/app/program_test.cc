@@ -3,7 +3,6 @@
 #include "app/program.h"
 
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <cstdint>
 #include <stdexcept>
@@ -13,17 +12,15 @@
 #include "console/display_pages.h"
 #include "console/scripted_backend.h"
 #include "conversion/conversion.h"
+#include "tests/support/footprint.h"
+#include "tests/support/page_text.h"
 
 namespace tallywick {
 namespace {
 
 const KeyCode kF9 = ExtendedKey(67), kF10 = ExtendedKey(68);
 
-std::string RowText(const Page& page, int row, int from = 1, int to = kColumns) {
-  std::string text;
-  for (int c = from; c <= to; ++c) text += static_cast<char>(page[CellIndex(row, c)].code);
-  return text;
-}
+using testing::RowText;
 
 class ProgramTest : public ::testing::Test {
  protected:
@@ -45,6 +42,10 @@ struct ModeCase {
   std::uint8_t equipment_byte;
   bool single_page;
 };
+
+void PrintTo(const ModeCase& c, std::ostream* os) {
+  *os << "equipment byte " << std::hex << std::showbase << static_cast<int>(c.equipment_byte);
+}
 
 class StartModeTest : public ProgramTest, public ::testing::WithParamInterface<ModeCase> {};
 
@@ -157,56 +158,31 @@ TEST_F(ProgramTest, ConversionMessagesAreCentredOnRow21) {
   EXPECT_EQ(RowText(console.PageCells(ConversionPage), 21, 17, 63), "  Out of 2's Complement Range -32768 to 32767  ");
 }
 
-// Records the stack depth and the heap in use at every wait of the program.
 // The waits of the warm-up set the range: the two screens wait at different
 // depths, but neither may go deeper later, nor may the heap grow.
-class Footprint {
- public:
-  explicit Footprint(ScriptedBackend& backend) {
-    backend.SetWaitHook([this] {
-      const auto depth = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-      const long heap = static_cast<long>(mallinfo2().uordblks);
-      if (++waits_ <= kWarmUp) {
-        lowest_ = std::min(lowest_, depth);
-        highest_ = std::max(highest_, depth);
-        heap_ = std::max(heap_, heap);
-      } else {
-        if (depth < lowest_ || depth > highest_) ++depths_outside_;
-        max_heap_growth_ = std::max(max_heap_growth_, heap - heap_);
-      }
-    });
-  }
-  int DepthsOutsideWarmUp() const { return depths_outside_; }
-  long MaxHeapGrowth() const { return max_heap_growth_; }
-  int Waits() const { return waits_; }
-
- private:
-  static constexpr int kWarmUp = 50;
-  int waits_ = 0;
-  std::uintptr_t lowest_ = UINTPTR_MAX, highest_ = 0;
-  int depths_outside_ = 0;
-  long heap_ = 0, max_heap_growth_ = 0;
-};
+constexpr long kWarmUpWaits = 50;
 
 TEST_F(ProgramTest, TenThousandSwitchesLeaveStackAndHeapFlat) {
-  Footprint footprint(backend);
+  testing::Footprint footprint(kWarmUpWaits);
+  backend.SetWaitHook([&footprint] { footprint.Sample(); });
   backend.TypeText("x");
   for (int i = 0; i < 10000; ++i) backend.Type({kF10});
   Run();
-  EXPECT_GT(footprint.Waits(), 10000);
+  EXPECT_GT(footprint.Samples(), 10000);
   EXPECT_EQ(footprint.DepthsOutsideWarmUp(), 0);
-  EXPECT_LE(footprint.MaxHeapGrowth(), 0);
+  EXPECT_EQ(footprint.HeapGrowth(), 0u);
   EXPECT_EQ(MarkerShown(), 'a');  // an even number of switches
 }
 
 TEST_F(ProgramTest, TenThousandErrorsLeaveStackAndHeapFlat) {
-  Footprint footprint(backend);
+  testing::Footprint footprint(kWarmUpWaits);
+  backend.SetWaitHook([&footprint] { footprint.Sample(); });
   backend.TypeText("x");
   for (int i = 0; i < 10000; ++i) backend.TypeText("/");  // 0 / 0
   Run();
-  EXPECT_GT(footprint.Waits(), 10000);
+  EXPECT_GT(footprint.Samples(), 10000);
   EXPECT_EQ(footprint.DepthsOutsideWarmUp(), 0);
-  EXPECT_LE(footprint.MaxHeapGrowth(), 0);
+  EXPECT_EQ(footprint.HeapGrowth(), 0u);
   EXPECT_EQ(RowText(Visible(), 18, 52, 69), " Division by Zero ");
 }
 

@@ -6,15 +6,12 @@
 #include <string>
 
 #include "console/scripted_backend.h"
+#include "tests/support/page_text.h"
 
 namespace tallywick {
 namespace {
 
-std::string RowText(const Page& page, int row, int from = 1, int to = kColumns) {
-  std::string text;
-  for (int c = from; c <= to; ++c) text += static_cast<char>(page[CellIndex(row, c)].code);
-  return text;
-}
+using testing::RowText;
 
 class TitleScreenTest : public ::testing::Test {
  protected:

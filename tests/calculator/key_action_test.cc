@@ -11,33 +11,33 @@ namespace tallywick::test {
 namespace {
 
 struct KeyActionCase {
-  const char* key;  // one key, written as a key word
+  const char* key;  // one key, written as a key script
   KeyAction action;
 };
 
 const KeyActionCase kOperationKeys[] = {
-    {"Enter", KeyAction::kEnter},     {"+", KeyAction::kAdd},
+    {"<Enter>", KeyAction::kEnter},     {"+", KeyAction::kAdd},
     {"-", KeyAction::kSubtract},      {"/", KeyAction::kDivide},
-    {"*", KeyAction::kMultiply},      {"BS", KeyAction::kClear},
-    {"Tab", KeyAction::kClearStack},  {"STab", KeyAction::kClearMemory},
-    {"F1", KeyAction::kStore},        {"F2", KeyAction::kRecall},
-    {"F3", KeyAction::kSquare},       {"F4", KeyAction::kChangeSign},
-    {"F5", KeyAction::kAnd},          {"F6", KeyAction::kOr},
-    {"F7", KeyAction::kXor},          {"F8", KeyAction::kNot},
-    {"SF2", KeyAction::kRoll},        {"SF3", KeyAction::kPower},
-    {"SF4", KeyAction::kReciprocal},  {"SF5", KeyAction::kImp},
-    {"SF6", KeyAction::kEqu},         {"CF3", KeyAction::kRoot},
-    {"AF2", KeyAction::kSwap},        {"AF3", KeyAction::kSquareRoot},
-    {"AF4", KeyAction::kAbsoluteValue},
+    {"*", KeyAction::kMultiply},      {"<Backspace>", KeyAction::kClear},
+    {"<Tab>", KeyAction::kClearStack},  {"<Shift-Tab>", KeyAction::kClearMemory},
+    {"<F1>", KeyAction::kStore},        {"<F2>", KeyAction::kRecall},
+    {"<F3>", KeyAction::kSquare},       {"<F4>", KeyAction::kChangeSign},
+    {"<F5>", KeyAction::kAnd},          {"<F6>", KeyAction::kOr},
+    {"<F7>", KeyAction::kXor},          {"<F8>", KeyAction::kNot},
+    {"<Shift-F2>", KeyAction::kRoll},        {"<Shift-F3>", KeyAction::kPower},
+    {"<Shift-F4>", KeyAction::kReciprocal},  {"<Shift-F5>", KeyAction::kImp},
+    {"<Shift-F6>", KeyAction::kEqu},         {"<Ctrl-F3>", KeyAction::kRoot},
+    {"<Alt-F2>", KeyAction::kSwap},        {"<Alt-F3>", KeyAction::kSquareRoot},
+    {"<Alt-F4>", KeyAction::kAbsoluteValue},
 };
 
 // Next to the operation keys, the keys the entry step handles itself, and
 // keys that beep.
-const char* const kNoActionKeys[] = {"0", "9", ".", "Del", "Esc", "^C", "SF1", "AF1", "CF1", "CF2",
-                                     "F9", "F10", "SF7", "AF5", "X72", "a"};
+const char* const kNoActionKeys[] = {"0", "9", ".", "<Delete>", "<Esc>", "<Ctrl-C>", "<Shift-F1>", "<Alt-F1>", "<Ctrl-F1>", "<Ctrl-F2>",
+                                     "<F9>", "<F10>", "<Shift-F7>", "<Alt-F5>", "<scan 72>", "a"};
 
 KeyCode OneKey(const char* word) {
-  const std::vector<KeyCode> keys = Keys(word);
+  const std::vector<KeyCode> keys = testing::ParseKeyScript(word);
   EXPECT_EQ(keys.size(), 1u) << word;
   return keys.empty() ? KeyCode() : keys.front();
 }

@@ -12,22 +12,32 @@
 namespace tallywick::test {
 namespace {
 
+// A cap in the legend's own notation (F1, SF2, AF3, CF3, Enter) as a key script.
+std::string CapScript(const std::string& cap) {
+  if (cap.size() == 1) return cap;
+  if (cap.size() >= 3 && cap[1] == 'F' && std::string_view("SAC").find(cap[0]) != std::string_view::npos) {
+    const char* const modifier = cap[0] == 'S' ? "Shift-" : cap[0] == 'A' ? "Alt-" : "Ctrl-";
+    return "<" + std::string(modifier) + cap.substr(1) + ">";
+  }
+  return "<" + cap + ">";
+}
+
 std::string Trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return "";
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
-// The key each description belongs to, as a key word.
+// The key each description belongs to, as a key script.
 const std::map<std::string, std::string> kKeyOfDescription = {
-    {"Enter", "Enter"}, {"Clear", "BS"},   {"Clear Stack", "Tab"}, {"Clear Memory", "STab"},
+    {"Enter", "<Enter>"}, {"Clear", "<Backspace>"},   {"Clear Stack", "<Tab>"}, {"Clear Memory", "<Shift-Tab>"},
     {"Divide", "/"},    {"Multiply", "*"}, {"Add", "+"},           {"Subtract", "-"},
-    {"New Templet", "F9"}, {"Conversions", "F10"},
-    {"STO", "F1"},      {"RCL", "F2"},     {"R\x18", "SF2"},       {"X\x1B\x1AY", "AF2"},
-    {"X\xFD", "F3"},    {"\xFBx", "AF3"},  {"X\xFC", "SF3"},       {"\xFC\xFBx", "CF3"},
-    {"\xF1", "F4"},     {"\xB3x\xB3", "AF4"}, {"1/x", "SF4"},
-    {"AND", "F5"},      {"OR", "F6"},      {"XOR", "F7"},          {"NOT", "F8"},
-    {"IMP", "SF5"},     {"EQU", "SF6"},
+    {"New Templet", "<F9>"}, {"Conversions", "<F10>"},
+    {"STO", "<F1>"},      {"RCL", "<F2>"},     {"R\x18", "<Shift-F2>"},       {"X\x1B\x1AY", "<Alt-F2>"},
+    {"X\xFD", "<F3>"},    {"\xFBx", "<Alt-F3>"},  {"X\xFC", "<Shift-F3>"},       {"\xFC\xFBx", "<Ctrl-F3>"},
+    {"\xF1", "<F4>"},     {"\xB3x\xB3", "<Alt-F4>"}, {"1/x", "<Shift-F4>"},
+    {"AND", "<F5>"},      {"OR", "<F6>"},      {"XOR", "<F7>"},          {"NOT", "<F8>"},
+    {"IMP", "<Shift-F5>"},     {"EQU", "<Shift-F6>"},
 };
 
 struct NamedLegend {
@@ -42,10 +52,10 @@ TEST(CalculatorLegends, EachCapAndDescriptionNameTheKeyOfTheRow) {
       const std::string description = Trimmed(legend.text);
       SCOPED_TRACE(std::string(set.name) + ": " + description);
       ASSERT_EQ(kKeyOfDescription.count(description), 1u);
-      EXPECT_EQ(Keys(kKeyOfDescription.at(description)), std::vector<KeyCode>{legend.key});
+      EXPECT_EQ(testing::ParseKeyScript(kKeyOfDescription.at(description)), std::vector<KeyCode>{legend.key});
       const std::string cap = Trimmed(legend.cap);
       if (cap.find_first_of("\x10\x11\xB3") == std::string::npos) {  // not a drawn arrow
-        EXPECT_EQ(Keys(cap), std::vector<KeyCode>{legend.key}) << cap;
+        EXPECT_EQ(testing::ParseKeyScript(CapScript(cap)), std::vector<KeyCode>{legend.key}) << cap;
       }
     }
   }

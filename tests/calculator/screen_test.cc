@@ -11,8 +11,7 @@ TEST(CalculatorPage, AfterStartUpMatchesTheGoldenPage) {
   ProgramRun run;
   run.Run("");
   const Page& page = run.CalculatorPage();
-  EXPECT_EQ(PageText(page), ReadGoldenFile("startup_page.txt"));
-  EXPECT_EQ(PageColours(page), ReadGoldenFile("startup_colours.txt"));
+  EXPECT_TRUE(MatchesGoldenPage(page, GoldenPath("startup.txt")));
   EXPECT_EQ(page[CellIndex(1, 31)].code, 'a');  // how F10 tells the screens apart
   EXPECT_EQ(run.console().CurrentAttribute(), kNormalAttribute);
 }
@@ -21,15 +20,12 @@ TEST(CalculatorPage, SinglePageModeDrawsTheSamePageOnPage0) {
   ProgramRun multi, single(0x6D);
   multi.Run("");
   single.Run("");
-  const Page& single_page = single.console().PageCells(TitlePage);
-  const Page& multi_page = multi.console().PageCells(tallywick::CalculatorPage);
-  EXPECT_EQ(PageText(single_page), PageText(multi_page));
-  EXPECT_EQ(PageColours(single_page), PageColours(multi_page));
+  EXPECT_TRUE(SamePage(single.console().PageCells(TitlePage), multi.console().PageCells(CalculatorPage)));
 }
 
 TEST(CalculatorPage, F9ShowsTheLogicLegendWithRow19Empty) {
   ProgramRun run;
-  run.Run("F9");
+  run.Run("<F9>");
   const Page& page = run.CalculatorPage();
   // Column 4 keeps the reverse blank of the math legend's F1 and F3 caps.
   EXPECT_EQ(CellText(page, 15, 2, 44), "    F5  AND    F6  OR     F7  XOR           ");
@@ -43,17 +39,16 @@ TEST(CalculatorPage, F9ShowsTheLogicLegendWithRow19Empty) {
 
 TEST(CalculatorPage, F9TwiceRestoresTheMathLegendExactly) {
   ProgramRun run;
-  run.Run("F9 F9");
-  EXPECT_EQ(PageText(run.CalculatorPage()), ReadGoldenFile("startup_page.txt"));
-  EXPECT_EQ(PageColours(run.CalculatorPage()), ReadGoldenFile("startup_colours.txt"));
+  run.Run("<F9> <F9>");
+  EXPECT_TRUE(MatchesGoldenPage(run.CalculatorPage(), GoldenPath("startup.txt")));
 }
 
 // F9 changes the legend only: the number being typed and its echo stay.
 TEST(CalculatorPage, F9KeepsTheEntryAndTheRestOfThePage) {
   ProgramRun typed, swapped;
   typed.Run("12");
-  swapped.Run("1 F9 F9 2");
-  EXPECT_EQ(PageText(swapped.CalculatorPage()), PageText(typed.CalculatorPage()));
+  swapped.Run("1 <F9> <F9> 2");
+  EXPECT_TRUE(SamePage(swapped.CalculatorPage(), typed.CalculatorPage()));
   EXPECT_EQ(swapped.calculator().EntryLine(), "12");
 }
 

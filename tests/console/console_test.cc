@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/scripted_backend.h"
+#include "tests/support/page_text.h"
 #include "numtext/raised_error.h"
 
 namespace tallywick {
@@ -15,9 +16,7 @@ class ConsoleTest : public ::testing::Test {
  protected:
   // The text of one row of the active page, columns `from` to `to`.
   std::string RowText(int row, int from = 1, int to = kColumns) const {
-    std::string text;
-    for (int c = from; c <= to; ++c) text += static_cast<char>(console.ReadCharAt(row, c));
-    return text;
+    return testing::RowText(console.PageCells(console.ActivePage()), row, from, to);
   }
   void Fill(int row) {
     console.MoveCursor(row, 1);
@@ -34,6 +33,10 @@ struct FitCase {
   int first_row, first_column;  // where the text starts
   int end_row, end_column;      // the output position afterwards
 };
+
+void PrintTo(const FitCase& c, std::ostream* os) {
+  *os << c.length << " characters from column " << c.column;
+}
 
 class WriteTextFit : public ConsoleTest, public ::testing::WithParamInterface<FitCase> {};
 

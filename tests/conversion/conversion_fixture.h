@@ -13,6 +13,7 @@
 #include "console/scripted_backend.h"
 #include "console/transfer.h"
 #include "conversion/conversion.h"
+#include "tests/support/page_text.h"
 
 namespace tallywick {
 
@@ -52,10 +53,7 @@ class ConversionFixture : public ::testing::Test {
 
   // The characters of one row of the conversion page, columns from..to.
   std::string Text(int row, int from, int to) const {
-    const Page& page = console.PageCells(ConversionPage);
-    std::string text;
-    for (int c = from; c <= to; ++c) text += static_cast<char>(page[CellIndex(row, c)].code);
-    return text;
+    return testing::RowText(console.PageCells(ConversionPage), row, from, to);
   }
   std::uint8_t AttributeAt(int row, int column) const {
     return console.PageCells(ConversionPage)[CellIndex(row, column)].attribute;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/conversion/conversion_fixture.h"
-#include "tests/conversion/page_golden.h"
+#include "tests/support/page_golden.h"
 
 namespace tallywick {
 namespace {
@@ -17,7 +17,7 @@ TEST(ConversionScreen, TheTemplateMatchesItsGoldenPage) {
   console.SetPages(ConversionPage, 0);
   console.SetColours(7, 0);
   conversion.DrawConversionScreen();
-  EXPECT_TRUE(MatchesGoldenPage(console.PageCells(ConversionPage), "template.txt"));
+  EXPECT_TRUE(testing::MatchesGoldenPage(console.PageCells(ConversionPage), TALLYWICK_CONVERSION_GOLDEN_DIR "/template.txt"));
   EXPECT_EQ(console.CurrentAttribute(), kNormalAttribute);
   EXPECT_EQ(console.ReadCharAt(1, 31), 'o');
   EXPECT_EQ(console.PageCells(0), Page{}) << "only the active page is drawn on";
@@ -26,7 +26,7 @@ TEST(ConversionScreen, TheTemplateMatchesItsGoldenPage) {
 // The menu prompt on row 10 and the results of decimal 255 on rows 15 and 17.
 TEST_F(ConversionFixture, APageWithResultsMatchesItsGoldenPage) {
   Run("1255\r");
-  EXPECT_TRUE(MatchesGoldenPage(console.PageCells(ConversionPage), "decimal_255.txt"));
+  EXPECT_TRUE(testing::MatchesGoldenPage(console.PageCells(ConversionPage), TALLYWICK_CONVERSION_GOLDEN_DIR "/decimal_255.txt"));
 }
 
 TEST_F(ConversionFixture, DrawingAgainClearsThePageFirst) {
@@ -44,6 +44,8 @@ struct FieldCase {
   std::string text;
   std::string written;
 };
+
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << '"' << c.text << "\" written as \"" << c.written << '"'; }
 
 class DecimalField : public ConversionFixture, public ::testing::WithParamInterface<FieldCase> {};
 

@@ -83,6 +83,8 @@ struct PromptCase {
   int prompt;
 };
 
+void PrintTo(const PromptCase& c, std::ostream* os) { *os << "choice " << c.choice; }
+
 class EntryPromptTest : public ConversionFixture, public ::testing::WithParamInterface<PromptCase> {};
 
 // The prompt replaces " Enter Choice "; the rest of row 10 inside the box is blank.
@@ -135,6 +137,8 @@ struct AbandonCase {
   const char* name;
   std::string keys;
 };
+
+void PrintTo(const AbandonCase& c, std::ostream* os) { *os << c.name; }
 
 class AbandonedEntry : public ConversionFixture, public ::testing::WithParamInterface<AbandonCase> {};
 

@@ -7,6 +7,7 @@
 #include "console/scripted_backend.h"
 #include "conversion/conversion.h"
 #include "tests/conversion/conversion_fixture.h"
+#include "tests/support/key_script.h"
 
 namespace tallywick {
 namespace {
@@ -17,8 +18,8 @@ constexpr std::uint8_t kSinglePageByte = 0x6D;
 const std::string kF10 = "<F10>";
 
 // The whole program on a scripted console, its title dismissed by a key.
-// Keys are typed as text; "<F10>" stands for F10 and "<F1>" for F1, each
-// in a chunk of its own.
+// Keys are a key script (tests/support/key_script.h): the characters between
+// two extended keys are one chunk, and each extended key one of its own.
 class ProgramRun {
  public:
   explicit ProgramRun(std::uint8_t equipment_byte = kMultiPageByte)
@@ -27,25 +28,23 @@ class ProgramRun {
     backend.TypeText(" ");
   }
 
-  int Run(std::string_view keys) {
-    for (std::size_t at = 0; at < keys.size();) {
-      const std::size_t tag = keys.find('<', at);
-      if (tag != at) {
-        backend.TypeText(keys.substr(at, tag - at));
-        if (tag == std::string_view::npos) break;
+  int Run(std::string_view script) {
+    std::vector<KeyCode> characters;
+    for (const KeyCode& key : testing::ParseKeyScript(script)) {
+      if (!IsExtendedKey(key)) {
+        characters.push_back(key);
+        continue;
       }
-      const std::size_t end = keys.find('>', tag);
-      const int number = std::stoi(std::string(keys.substr(tag + 2, end - tag - 2)));
-      backend.Type({ExtendedKey(static_cast<std::uint8_t>(scan::kF1 + number - 1))});
-      at = end + 1;
+      if (!characters.empty()) backend.Type(characters);
+      characters.clear();
+      backend.Type({key});
     }
+    if (!characters.empty()) backend.Type(characters);
     return program.Run();
   }
 
   std::string Text(int page, int row, int from, int to) const {
-    std::string text;
-    for (int c = from; c <= to; ++c) text += static_cast<char>(console.PageCells(page)[CellIndex(row, c)].code);
-    return text;
+    return testing::RowText(console.PageCells(page), row, from, to);
   }
   std::uint8_t AttributeAt(int page, int row, int column) const {
     return console.PageCells(page)[CellIndex(row, column)].attribute;
@@ -61,12 +60,14 @@ struct ModeCase {
   std::uint8_t equipment_byte;
 };
 
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
 class BothModes : public ::testing::TestWithParam<ModeCase> {};
 
 // A number half typed on the calculator is kept across a conversion.
 TEST_P(BothModes, TypingGoesOnAfterAConversion) {
   ProgramRun run(GetParam().equipment_byte);
-  EXPECT_EQ(run.Run("12" + kF10 + "1255\r" + kF10 + "3"), kScriptUsedUp);
+  EXPECT_EQ(run.Run("12" + kF10 + "1255<Enter>" + kF10 + "3"), kScriptUsedUp);
   EXPECT_EQ(run.program.calculator().EntryLine(), "123");
   EXPECT_EQ(run.console.ReadCharAt(1, 31), 'a');
   EXPECT_EQ(run.program.conversion().State().hex_text, "FF");
@@ -92,7 +93,7 @@ TEST(MultiPageMode, TheFirstSwitchShowsEmptyResultFields) {
 // Nothing on the conversion page changes across switches, an error message
 // included.
 TEST(MultiPageMode, TheConversionPageKeepsEverythingAcrossSwitches) {
-  const std::string keys = kF10 + "1255\r3101\r";
+  const std::string keys = kF10 + "1255<Enter>3101<Enter>";
   ProgramRun once;
   once.Run(keys);
   ProgramRun switched;
@@ -118,7 +119,7 @@ TEST(SinglePageMode, TheFirstSwitchShowsTheStartTexts) {
 
 TEST(SinglePageMode, EachSwitchRedrawsTheCurrentTexts) {
   ProgramRun run(kSinglePageByte);
-  run.Run(kF10 + "2ff\r5" + kF10 + kF10);
+  run.Run(kF10 + "2ff<Enter>5" + kF10 + kF10);
   EXPECT_EQ(run.Text(0, 15, 21, 42), " " + Padded("   -255.", 21));
   EXPECT_EQ(run.Text(0, 15, 53, 78), Padded("1111 1111 0000 0001 ", 26));
   EXPECT_EQ(run.Text(0, 17, 25, 42), Padded(" FF01", 18));
@@ -168,18 +169,18 @@ TEST_P(ConversionMessage, BlankedByTheNextOrdinaryKey) {
 // The 45 characters of the complement message cannot be centred exactly on
 // row 21: (78 - 45) / 2 = 16.5 blanks round to the even 16, columns 18 to 62.
 INSTANTIATE_TEST_SUITE_P(Codes, ConversionMessage, ::testing::Values(
-    MessageCase{"decimal_out_of_range", "11048576\r", " Out of Range ", 34},
-    MessageCase{"octal_out_of_range", "44000000\r", " Out of Range ", 34},
-    MessageCase{"too_few_binary_digits", "3101\r", " Too Few Digits (Enter in groups of four) ", 20},
-    MessageCase{"outside_complement_range", "165535\r5", " Out of 2's Complement Range -32768 to 32767 ", 18}),
+    MessageCase{"decimal_out_of_range", "11048576<Enter>", " Out of Range ", 34},
+    MessageCase{"octal_out_of_range", "44000000<Enter>", " Out of Range ", 34},
+    MessageCase{"too_few_binary_digits", "3101<Enter>", " Too Few Digits (Enter in groups of four) ", 20},
+    MessageCase{"outside_complement_range", "165535<Enter>5", " Out of 2's Complement Range -32768 to 32767 ", 18}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Hundreds of errors and switches leave the program working the same.
 TEST(MultiPageMode, ManyErrorsAndSwitchesLeaveNoTrace) {
   ProgramRun run;
   std::string keys = kF10;
-  for (int i = 0; i < 500; ++i) keys += "3101\r" + kF10 + kF10;
-  run.Run(keys + "1255\r");
+  for (int i = 0; i < 500; ++i) keys += "3101<Enter>" + kF10 + kF10;
+  run.Run(keys + "1255<Enter>");
   EXPECT_EQ(run.program.conversion().State().octal_text, "377");
   EXPECT_EQ(run.Text(ConversionPage, 17, 51, 55), " 377.");
   EXPECT_EQ(run.Text(ConversionPage, 21, 2, 78), std::string(77, ' '));

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "tests/docs/manual_page.h"
-#include "tools/page_svg/key_script.h"
+#include "tests/support/key_script.h"
 #include "tools/page_svg/page_run.h"
 
 namespace tallywick {
@@ -31,6 +31,8 @@ struct Place {
   std::string setup;
   std::string tail;
 };
+
+void PrintTo(const Place& place, std::ostream* os) { *os << place.name; }
 
 const std::vector<Place>& Places() {
   static const std::vector<Place> places = {
@@ -62,7 +64,7 @@ KeySet Characters(std::string_view characters) {
 }
 
 KeySet Script(std::string_view script) {
-  const std::vector<KeyCode> keys = ParseKeyScript(script);
+  const std::vector<KeyCode> keys = testing::ParseKeyScript(script);
   return KeySet(keys.begin(), keys.end());
 }
 
@@ -120,8 +122,8 @@ bool SameOutcome(const PageRun& a, const PageRun& b) {
 }
 
 KeySet KeysActingAt(const Place& place) {
-  std::vector<KeyCode> keys = ParseKeyScript(place.setup);
-  const std::vector<KeyCode> tail = ParseKeyScript(place.tail);
+  std::vector<KeyCode> keys = testing::ParseKeyScript(place.setup);
+  const std::vector<KeyCode> tail = testing::ParseKeyScript(place.tail);
   std::vector<KeyCode> without = keys;
   without.insert(without.end(), tail.begin(), tail.end());
   const PageRun baseline = RunKeys(ProgramOptions{}, without);
@@ -137,7 +139,7 @@ KeySet KeysActingAt(const Place& place) {
 
 std::string Names(const KeySet& keys) {
   std::string names;
-  for (const KeyCode& key : keys) names += (names.empty() ? "" : " ") + KeyName(key);
+  for (const KeyCode& key : keys) names += (names.empty() ? "" : " ") + testing::KeyName(key);
   return names;
 }
 

@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "tools/page_svg/key_script.h"
-
 namespace tallywick {
 namespace {
 
@@ -43,6 +41,8 @@ struct GlyphCase {
   std::string shown;  // "" for a cell that shows no glyph
 };
 
+void PrintTo(const GlyphCase& c, std::ostream* os) { *os << "code " << static_cast<int>(c.code); }
+
 class PageSvgGlyphTest : public ::testing::TestWithParam<GlyphCase> {};
 
 TEST_P(PageSvgGlyphTest, ShowsTheCodePage437CharacterAsUnicode) {
@@ -70,6 +70,10 @@ struct ColourCase {
   std::string foreground;
   std::string background;  // "" for black: no rectangle of its own
 };
+
+void PrintTo(const ColourCase& c, std::ostream* os) {
+  *os << "attribute " << std::hex << std::showbase << static_cast<int>(c.attribute);
+}
 
 class PageSvgColourTest : public ::testing::TestWithParam<ColourCase> {};
 
@@ -103,50 +107,6 @@ INSTANTIATE_TEST_SUITE_P(Attributes, PageSvgColourTest,
 TEST(PageSvgTest, TheTitleIsEscapedText) {
   const std::string svg = PageSvg(BlankPage(), "M1 & M2 <\u00B1>");
   EXPECT_NE(svg.find("<title>M1 &amp; M2 &lt;\u00B1&gt;</title>"), std::string::npos) << svg;
-}
-
-struct ScriptCase {
-  std::string script;
-  std::vector<KeyCode> keys;
-};
-
-class KeyScriptTest : public ::testing::TestWithParam<ScriptCase> {};
-
-TEST_P(KeyScriptTest, GivesTheKeysInOrder) { EXPECT_EQ(ParseKeyScript(GetParam().script), GetParam().keys); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Scripts, KeyScriptTest,
-    ::testing::Values(
-        ScriptCase{"", {}}, ScriptCase{"  \n", {}},
-        ScriptCase{"12.5+", {"1", "2", ".", "5", "+"}},
-        ScriptCase{"1 2", {"1", "2"}},
-        ScriptCase{"<Enter><Esc><Tab><Backspace>", {"\r", "\x1b", "\t", "\b"}},
-        ScriptCase{"<Space><lt>>", {" ", "<", ">"}},
-        ScriptCase{"<F1> <F10> <Shift-F2> <Ctrl-F3> <Alt-F4> <Alt-F10>",
-                   {ExtendedKey(59), ExtendedKey(68), ExtendedKey(85), ExtendedKey(96), ExtendedKey(107),
-                    ExtendedKey(113)}},
-        ScriptCase{"<Shift-Tab><Delete>", {ExtendedKey(15), ExtendedKey(83)}},
-        ScriptCase{"<Ctrl-C>", {"\x03"}}));
-
-TEST(KeyScriptTest, RefusesWhatItCannotRead) {
-  for (const char* script : {"<Nothing>", "<Enter", "1 <F1", "<>", "<enter>"}) {
-    EXPECT_THROW(ParseKeyScript(script), KeyScriptError) << script;
-  }
-}
-
-TEST(KeyScriptTest, AKeysNameReadsBackAsTheKey) {
-  std::vector<KeyCode> keys = ParseKeyScript("<Enter><Esc><Tab><Backspace><Ctrl-C><Space><lt><Shift-Tab><Delete>");
-  for (int n = 1; n <= 10; ++n) {
-    for (const char* modifier : {"", "Shift-", "Ctrl-", "Alt-"}) {
-      keys.push_back(ParseKeyScript("<" + std::string(modifier) + "F" + std::to_string(n) + ">").at(0));
-    }
-  }
-  for (char c = '!'; c < 127; ++c) {
-    if (c != '<') keys.push_back(CharacterKey(c));
-  }
-  for (const KeyCode& key : keys) {
-    EXPECT_EQ(ParseKeyScript(KeyName(key)), std::vector<KeyCode>{key}) << KeyName(key);
-  }
 }
 
 }  // namespace

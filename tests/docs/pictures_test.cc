@@ -9,12 +9,16 @@
 #include <string>
 
 #include "console/scripted_backend.h"
-#include "tools/page_svg/key_script.h"
+#include "tests/support/key_script.h"
 #include "tools/page_svg/page_run.h"
 #include "tools/page_svg/page_svg.h"
 #include "tools/page_svg/readme_pictures.h"
 
 namespace tallywick {
+
+// A picture names itself by its file in the test output.
+void PrintTo(const ReadmePicture& picture, std::ostream* os) { *os << picture.file; }
+
 namespace {
 
 const std::filesystem::path kPicturesDir = TALLYWICK_DOCS_DIR "/pictures";
@@ -47,7 +51,7 @@ TEST_P(CommittedPictureTest, IsWhatTheProgramShowsNow) {
   const ReadmePicture& picture = GetParam();
   const std::filesystem::path path = kPicturesDir / picture.file;
   ASSERT_TRUE(std::filesystem::exists(path)) << path << " is missing: run make pictures";
-  const PageRun run = RunKeys(ProgramOptions{picture.equipment_byte}, ParseKeyScript(picture.keys));
+  const PageRun run = RunKeys(ProgramOptions{picture.equipment_byte}, testing::ParseKeyScript(picture.keys));
   EXPECT_EQ(run.status, kScriptUsedUp) << "the keys of " << picture.file << " end the program";
   const std::string rendered = PageSvg(run.visible_page, picture.title);
   const std::string committed = FileText(path);

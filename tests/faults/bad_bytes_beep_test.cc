@@ -11,7 +11,7 @@
 #include <tuple>
 
 #include "tests/faults/bad_bytes_cases.h"
-#include "tests/faults/fault_pty.h"
+#include "tests/support/pty_program.h"
 #include "tests/faults/key_oracle.h"
 #include "tests/faults/program_on_pty.h"
 
@@ -42,7 +42,7 @@ TEST_P(BadBytesBeep, EachKeyBeepsAsItsScreenSaysAndTheNextKeyIsAnswered) {
   ASSERT_TRUE(RefusedEverywhere(decoded.keys));
   const std::size_t expected = BeepsAt(place, decoded.keys) + 1;  // and the probe's
 
-  FaultPty run(TallywickOptions(kLongEscDelay));
+  PtyProgram run(TallywickOptions(kLongEscDelay));
   ASSERT_TRUE(ReachPlace(run, place)) << run.Output();
   const std::size_t start = run.Output().size();
   const auto bells = [&] { return std::count(run.Output().begin() + start, run.Output().end(), kBell); };

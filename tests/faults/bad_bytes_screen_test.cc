@@ -21,7 +21,9 @@ constexpr std::chrono::milliseconds kLongDeadline{120000};
 class BadBytesScreen : public ::testing::TestWithParam<std::tuple<BadBytesCase, Place>> {};
 
 TEST_P(BadBytesScreen, NothingReachesTheScreenAndTheNextKeysAreAnswered) {
-  const auto [c, place] = GetParam();
+  // Not a structured binding: clang 14 lets no lambda capture one.
+  const BadBytesCase c = std::get<0>(GetParam());
+  const Place place = std::get<1>(GetParam());
   const std::string bytes = BadBytes(c.source, c.size, c.seed);
   TmuxSession hit(TallywickInPane(kLongEscDelay));
   TmuxSession clean(TallywickInPane(kLongEscDelay));
@@ -35,7 +37,7 @@ TEST_P(BadBytesScreen, NothingReachesTheScreenAndTheNextKeysAreAnswered) {
   // Both captured afresh each time: either pane may show a frame half drawn.
   EXPECT_TRUE(PollUntil([&] { return hit.ScreenWithAttributes() == clean.ScreenWithAttributes(); },
                         kLongDeadline))
-      << RowDifferences(clean.ScreenWithAttributes(), hit.ScreenWithAttributes());
+      << LineDifferences(clean.ScreenWithAttributes(), hit.ScreenWithAttributes(), "row");
   EXPECT_EQ(hit.Format("#{pane_dead}"), "0");
   // The bytes did arrive: the keys they became rang the bell (tmux notes a
   // bell in a window of a session nobody watches), which the probe never does.

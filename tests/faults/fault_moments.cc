@@ -23,7 +23,7 @@ constexpr std::string_view kConversionMenu = "Enter Choice";
 // More than a terminal's output buffer holds.
 constexpr std::size_t kBellsToStall = 1024 * 1024;
 
-::testing::AssertionResult Busy(FaultPty& run) {
+::testing::AssertionResult Busy(PtyProgram& run) {
   run.Type(KeyBurst(kBurstSize, 6) + kF10);
   if (run.PumpUntil([&] { return run.Written() >= kTakenBeforeTheFault && run.State() == 'R'; }, kDeadline)) {
     return ::testing::AssertionSuccess();
@@ -33,7 +33,7 @@ constexpr std::size_t kBellsToStall = 1024 * 1024;
 
 // Every 'q' is refused with a bell; with nobody reading them the bells fill
 // the terminal's output buffer and the program's next write waits.
-::testing::AssertionResult OutputStalled(FaultPty& run) {
+::testing::AssertionResult OutputStalled(PtyProgram& run) {
   run.StopReading();
   run.Type(std::string(kBellsToStall, 'q'));
   if (run.PumpUntil([&] { return run.BlockedInSystemCall() == SYS_write; }, kDeadline)) {
@@ -42,13 +42,13 @@ constexpr std::size_t kBellsToStall = 1024 * 1024;
   return ::testing::AssertionFailure() << "never stalled: written " << run.Written() << ", state " << run.State();
 }
 
-::testing::AssertionResult TooSmall(FaultPty& run) {
+::testing::AssertionResult TooSmall(PtyProgram& run) {
   run.Resize(40, 10);
-  if (run.WaitForText("needs a terminal of 80 x 25") && WaitUntilAsleep(run)) return ::testing::AssertionSuccess();
+  if (run.WaitForText("needs a terminal of 80 x 25") && WaitUntilWaitingForKey(run)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "no notice: " << run.Output();
 }
 
-::testing::AssertionResult Stopped(FaultPty& run) {
+::testing::AssertionResult Stopped(PtyProgram& run) {
   run.SignalGroup(SIGSTOP);
   if (run.PumpUntil([&] { return run.State() == 'T'; }, kDeadline)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "not stopped: state " << run.State();
@@ -56,7 +56,7 @@ constexpr std::size_t kBellsToStall = 1024 * 1024;
 
 }  // namespace
 
-bool BurstFinished(const FaultPty& run) { return run.Output().find(kConversionMenu) != std::string::npos; }
+bool BurstFinished(const PtyProgram& run) { return run.Output().find(kConversionMenu) != std::string::npos; }
 
 const char* MomentName(Moment moment) {
   switch (moment) {
@@ -69,7 +69,7 @@ const char* MomentName(Moment moment) {
   return "?";
 }
 
-::testing::AssertionResult ReachMoment(FaultPty& run, Moment moment) {
+::testing::AssertionResult ReachMoment(PtyProgram& run, Moment moment) {
   if (!ReachPlace(run, Place::kCalculator)) return ::testing::AssertionFailure() << run.Output();
   switch (moment) {
     case Moment::kWaiting: return ::testing::AssertionSuccess();

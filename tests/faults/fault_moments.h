@@ -1,4 +1,4 @@
-// The moments at which a fault strikes the program on a FaultPty: waiting
+// The moments at which a fault strikes the program on a PtyProgram: waiting
 // for a key on the calculator, showing the notice of a terminal too small,
 // working through keys typed ahead, stuck writing to a terminal that has
 // stopped reading, stopped.
@@ -8,7 +8,7 @@
 
 #include <ostream>
 
-#include "tests/faults/fault_pty.h"
+#include "tests/support/pty_program.h"
 
 namespace tallywick::testing {
 
@@ -19,11 +19,11 @@ inline void PrintTo(Moment moment, std::ostream* os) { *os << MomentName(moment)
 
 // Brings the program, just started, to `moment`.  At kOutputStalled our side
 // has stopped reading; ResumeReading() lets the program go on.
-::testing::AssertionResult ReachMoment(FaultPty& run, Moment moment);
+::testing::AssertionResult ReachMoment(PtyProgram& run, Moment moment);
 
 // At kBusy: the program got to the end of the keys typed ahead (the last of
 // them switches to the conversion screen), so the fault did not strike while
 // it was busy after all.
-bool BurstFinished(const FaultPty& run);
+bool BurstFinished(const PtyProgram& run);
 
 }  // namespace tallywick::testing

@@ -14,7 +14,7 @@
 
 #include "console/exit_status.h"
 #include "tests/faults/fault_moments.h"
-#include "tests/faults/fault_pty.h"
+#include "tests/support/pty_program.h"
 #include "tests/faults/program_on_pty.h"
 
 namespace tallywick::testing {
@@ -33,9 +33,9 @@ struct HangupCase {
 void PrintTo(const HangupCase& c, std::ostream* os) { *os << c.name; }
 
 void ExpectEndedByTheHangup(const HangupCase& c) {
-  FaultRunOptions options = TallywickOptions();
+  PtyOptions options = TallywickOptions();
   options.ignore_hangup = c.ignore_hangup;
-  FaultPty run(options);
+  PtyProgram run(options);
   ASSERT_TRUE(ReachMoment(run, c.moment));
   const double cpu_before = run.CpuSeconds();
   run.CloseTerminal();

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console/exit_status.h"
-#include "tests/faults/fault_pty.h"
+#include "tests/support/pty_program.h"
 #include "tests/faults/program_on_pty.h"
 #include "tests/faults/terminal_state.h"
 
@@ -25,10 +25,10 @@ void PrintTo(const StreamsCase& c, std::ostream* os) { *os << c.name; }
 class NoTerminal : public ::testing::TestWithParam<StreamsCase> {};
 
 TEST_P(NoTerminal, RefusesWithStatus2AndLeavesTheTerminalAlone) {
-  FaultRunOptions options = TallywickOptions();
+  PtyOptions options = TallywickOptions();
   options.input = GetParam().input;
   options.output = GetParam().output;
-  FaultPty run(options);
+  PtyProgram run(options);
   const auto ending = run.WaitForEnd();
   ASSERT_TRUE(ending.has_value()) << "the program did not end";
   EXPECT_TRUE(WIFEXITED(ending->wait_status) && WEXITSTATUS(ending->wait_status) == kExitUsage)

@@ -70,15 +70,4 @@ bool ShowsProbeAnswer(const Lines& screen, Place place) {
          RowHas(screen, 10, " Enter Choice ");
 }
 
-std::string RowDifferences(const Lines& expected, const Lines& actual) {
-  std::string report;
-  for (std::size_t i = 0; i < std::max(expected.size(), actual.size()); ++i) {
-    const std::string want = i < expected.size() ? expected[i] : "";
-    const std::string got = i < actual.size() ? actual[i] : "";
-    if (want == got) continue;
-    report += "row " + std::to_string(i + 1) + "\n  expected: " + want + "\n  actual:   " + got + "\n";
-  }
-  return report;
-}
-
 }  // namespace tallywick::testing

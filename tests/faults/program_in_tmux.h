@@ -28,7 +28,5 @@ void PasteInto(const TmuxSession& session, std::string_view bytes);
 std::vector<std::string> ProbeKeys(Place place);
 bool ShowsProbeAnswer(const Lines& screen, Place place);
 
-// Rows in which two screens differ, for failure messages.
-std::string RowDifferences(const Lines& expected, const Lines& actual);
 
 }  // namespace tallywick::testing

@@ -1,5 +1,6 @@
 #include "tests/faults/program_on_pty.h"
 
+#include "tests/support/process_probe.h"
 #include "tests/terminal/tmux_session.h"
 
 namespace tallywick::testing {
@@ -9,26 +10,26 @@ const std::string& TallywickPath() {
   return path;
 }
 
-FaultRunOptions TallywickOptions(int esc_delay) {
-  FaultRunOptions options;
-  options.program = TallywickPath();
+PtyOptions TallywickOptions(int esc_delay) {
+  PtyOptions options;
+  options.argv = {TallywickPath()};
   if (esc_delay > 0) options.environment.push_back("ESCDELAY=" + std::to_string(esc_delay));
   return options;
 }
 
-bool WaitUntilAsleep(FaultPty& run) {
-  return run.PumpUntil([&] { return run.State() == 'S'; }, kDeadline);
+bool WaitUntilWaitingForKey(PtyProgram& run) {
+  return run.PumpUntil([&] { return ProbeWaitState(run.Pid()) == WaitState::kWaitingForInput; }, kDeadline);
 }
 
-bool ReachPlace(FaultPty& run, Place place) {
+bool ReachPlace(PtyProgram& run, Place place) {
   if (!run.WaitForText("Press any key")) return false;
   const std::size_t title_end = run.Output().size();
   run.Type("x");
-  if (!run.WaitForText("Calculator Program", title_end) || !WaitUntilAsleep(run)) return false;
+  if (!run.WaitForText("Calculator Program", title_end) || !WaitUntilWaitingForKey(run)) return false;
   if (place == Place::kCalculator) return true;
   const std::size_t calculator_end = run.Output().size();
   run.Type("\033[21~");  // F10
-  return run.WaitForText("Enter Choice", calculator_end) && WaitUntilAsleep(run);
+  return run.WaitForText("Enter Choice", calculator_end) && WaitUntilWaitingForKey(run);
 }
 
 }  // namespace tallywick::testing

@@ -47,7 +47,7 @@ TEST(ResizeFault, AnEntrySurvivesATerminalTooSmallAndBack) {
     expected[kXRow - 1] = after[kXRow - 1];
     return after == expected;
   };
-  EXPECT_TRUE(session.WaitForScreen(drawn_as_before)) << RowDifferences(before, session.Screen());
+  EXPECT_TRUE(session.WaitForScreen(drawn_as_before)) << LineDifferences(before, session.Screen(), "row");
 
   session.SendKeys({"Enter"});
   EXPECT_TRUE(session.WaitForScreen([](const Lines& l) { return RowHas(l, kLevel1Row, "│ 1 │  123.  "); }))

@@ -13,7 +13,7 @@
 #include <tuple>
 
 #include "tests/faults/fault_moments.h"
-#include "tests/faults/fault_pty.h"
+#include "tests/support/pty_program.h"
 #include "tests/faults/program_on_pty.h"
 #include "tests/faults/terminal_state.h"
 
@@ -24,7 +24,7 @@ class SignalFault : public ::testing::TestWithParam<std::tuple<int, Moment>> {};
 
 TEST_P(SignalFault, GivesTheTerminalBackAndDiesByTheSignal) {
   const auto [signal, moment] = GetParam();
-  FaultPty run(TallywickOptions());
+  PtyProgram run(TallywickOptions());
   ASSERT_TRUE(ReachMoment(run, moment));
   const std::size_t before_signal = run.Output().size();
   run.SignalGroup(signal);

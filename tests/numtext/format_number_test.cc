@@ -23,7 +23,7 @@ struct FormatCase {
   std::string text;
 };
 
-TEST(FormatNumberTest, ExampleTableOfPart15) {
+TEST(FormatNumberTest, ExampleTable) {
   const FormatCase cases[] = {
       {"###,.", "123", false, " 123."},
       {"###,.", "-123", false, "-123."},
@@ -82,7 +82,7 @@ struct RegisterCase {
   std::string text;
 };
 
-TEST(FormatNumberTest, StackLevelsOfPart25) {
+TEST(FormatNumberTest, StackLevelFormats) {
   const RegisterCase cases[] = {
       {"0", Int(0), "0", "#,.", " 0."},
       {"-7", Int(-7), "7", "#,.", "-7."},
@@ -123,7 +123,7 @@ struct MemoryCase {
   std::string text;
 };
 
-TEST(FormatNumberTest, MemoriesOfPart25) {
+TEST(FormatNumberTest, MemoryFormats) {
   const MemoryCase cases[] = {
       {"0", " 0", "##,.", "  0."},
       {"-7", "-7", "##,.", " -7."},

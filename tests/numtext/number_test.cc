@@ -72,7 +72,7 @@ TEST(DoubleTest, RangeEdges) {
   EXPECT_RAISES(kOutOfRange, kSiteAdd, LargestDouble() + Double::FromParts(false, 1, 70));
 }
 
-TEST(DoubleTest, ArithmeticExamplesOfPart15) {
+TEST(DoubleTest, ArithmeticExamples) {
   EXPECT_EQ(NumberText(Num("0.1") + Num("0.2")), " .3");
   EXPECT_EQ(NumberText(Int(1) / Int(3)), " .3333333333333333");
   EXPECT_EQ(NumberText(Int(2) / Int(3)), " .6666666666666667");

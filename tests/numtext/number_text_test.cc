@@ -21,7 +21,7 @@ struct TextCase {
   const char* single_text;  // nullptr: no single row
 };
 
-TEST(NumberTextTest, ExampleTableOfPart15) {
+TEST(NumberTextTest, ExampleTable) {
   const TextCase cases[] = {
       {"0", Int(0), " 0", " 0"},
       {"-1", Int(-1), "-1", "-1"},

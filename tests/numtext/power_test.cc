@@ -24,7 +24,7 @@ TEST(SquareRootTest, Examples) {
   EXPECT_RAISES(kIllegalOperation, kSiteSquareRoot, SquareRoot(-SmallestDouble()));
 }
 
-TEST(PowerTest, OrderOfTestsOfPart22) {
+TEST(PowerTest, OrderOfChecks) {
   EXPECT_EQ(Power(Double(), Double()), Int(1));
   EXPECT_EQ(Power(Int(-5), Double()), Int(1));
   EXPECT_TRUE(Power(Double(), Int(3)).IsZero());

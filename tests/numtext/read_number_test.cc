@@ -13,7 +13,7 @@ using testing::Int;
 using testing::LargestDouble;
 using testing::SmallestDouble;
 
-TEST(ReadNumberTest, ExamplesOfPart15) {
+TEST(ReadNumberTest, Examples) {
   const struct {
     const char* text;
     Double value;

@@ -13,7 +13,7 @@
 #include "app/program.h"
 #include "console/scripted_backend.h"
 #include "tests/soak/final_sequence.h"
-#include "tests/soak/footprint.h"
+#include "tests/support/footprint.h"
 #include "tests/soak/soak_keys.h"
 
 namespace tallywick::soak {
@@ -44,7 +44,7 @@ class SoakDriver {
   void OnWait();
 
   const SoakCounts& Counts() const { return counts_; }
-  const soak::Footprint& Measured() const { return footprint_; }
+  const testing::Footprint& Measured() const { return footprint_; }
   const FinalPlayer& Final() const { return final_; }
   bool FinalPlayed() const { return phase_ == Phase::kDone; }
 
@@ -71,7 +71,7 @@ class SoakDriver {
   std::mt19937 random_;
   SoakTargets targets_;
   SoakCounts counts_;
-  soak::Footprint footprint_;
+  testing::Footprint footprint_;
   FinalPlayer final_;
   Phase phase_ = Phase::kTitle;
   std::deque<Step> plan_;

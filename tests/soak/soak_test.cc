@@ -17,6 +17,7 @@
 #include "conversion/conversion.h"
 #include "tests/soak/final_sequence.h"
 #include "tests/soak/soak_driver.h"
+#include "tests/support/page_golden.h"
 
 namespace tallywick::soak {
 namespace {
@@ -24,20 +25,6 @@ namespace {
 constexpr std::uint32_t kSeed = 20240601;
 // A real leak of a few bytes per switch or error would pass this by far.
 constexpr std::size_t kHeapSlack = 16 * 1024;
-
-// AddressSanitizer brings its own allocator, which the C library's figures do
-// not see; it checks for leaks itself.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kHeapMeasurable = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kHeapMeasurable = false;
-#else
-constexpr bool kHeapMeasurable = true;
-#endif
-#else
-constexpr bool kHeapMeasurable = true;
-#endif
 
 struct ProgramOnScript {
   explicit ProgramOnScript(std::uint8_t equipment_byte) : program(console, ProgramOptions{equipment_byte}) {
@@ -47,20 +34,6 @@ struct ProgramOnScript {
   Console console{backend};
   Program program;
 };
-
-// "" when the pages are alike, else the first cell that differs.
-std::string FirstDifference(const Page& got, const Page& want) {
-  for (int row = 1; row <= kRows; ++row) {
-    for (int column = 1; column <= kColumns; ++column) {
-      const Cell a = got[CellIndex(row, column)], b = want[CellIndex(row, column)];
-      if (a == b) continue;
-      return "row " + std::to_string(row) + " column " + std::to_string(column) + ": code " +
-             std::to_string(a.code) + " attribute " + std::to_string(a.attribute) + ", fresh run code " +
-             std::to_string(b.code) + " attribute " + std::to_string(b.attribute);
-    }
-  }
-  return "";
-}
 
 void ExpectSameRegisters(const CalcRegisters& got, const CalcRegisters& want) {
   EXPECT_TRUE(got.register_x == want.register_x) << "X: " << NumberText(got.register_x) << " vs "
@@ -91,6 +64,8 @@ struct ModeCase {
   std::uint8_t equipment_byte;
 };
 
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
 class SoakTest : public ::testing::TestWithParam<ModeCase> {};
 
 TEST_P(SoakTest, AMillionKeysLeaveTheFootprintFlatAndTheScreensRight) {
@@ -103,7 +78,7 @@ TEST_P(SoakTest, AMillionKeysLeaveTheFootprintFlatAndTheScreensRight) {
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
 
   const SoakCounts& counts = driver.Counts();
-  const Footprint& footprint = driver.Measured();
+  const testing::Footprint& footprint = driver.Measured();
   std::cout << GetParam().name << ": " << counts.keys << " keys, " << counts.switches << " switches ("
             << counts.press_now_switches << " as interrupts), " << counts.errors << " raised errors ("
             << counts.errors_seen << " messages in all) in " << took.count() << " s; stack "
@@ -124,10 +99,8 @@ TEST_P(SoakTest, AMillionKeysLeaveTheFootprintFlatAndTheScreensRight) {
   // No wait after the warm-up is deeper or shallower than the waits of the warm-up.
   EXPECT_GE(footprint.LaterLowest(), footprint.WarmUpLowest());
   EXPECT_LE(footprint.LaterHighest(), footprint.WarmUpHighest());
-  if (kHeapMeasurable) {
-    EXPECT_GT(footprint.HeapAtWarmUp(), 0u) << "the heap in use was not measured";
-    EXPECT_LE(footprint.HeapPeakLater(), footprint.HeapAtWarmUp() + kHeapSlack);
-  }
+  EXPECT_GT(footprint.HeapAtWarmUp(), 0u) << "the heap in use was not measured";
+  EXPECT_LE(footprint.HeapPeakLater(), footprint.HeapAtWarmUp() + kHeapSlack);
 
   ProgramOnScript fresh(equipment_byte);
   FinalPlayer player;
@@ -142,11 +115,10 @@ TEST_P(SoakTest, AMillionKeysLeaveTheFootprintFlatAndTheScreensRight) {
   });
   ASSERT_EQ(fresh.program.Run(), kScriptUsedUp);
 
-  EXPECT_EQ(FirstDifference(driver.Final().CalculatorShown(), player.CalculatorShown()), "");
-  EXPECT_EQ(FirstDifference(driver.Final().ConversionShown(), player.ConversionShown()), "");
+  EXPECT_TRUE(testing::SamePage(driver.Final().CalculatorShown(), player.CalculatorShown()));
+  EXPECT_TRUE(testing::SamePage(driver.Final().ConversionShown(), player.ConversionShown()));
   for (int page = 0; page < kPageCount; ++page) {
-    EXPECT_EQ(FirstDifference(soak.console.PageCells(page), fresh.console.PageCells(page)), "")
-        << "page " << page;
+    EXPECT_TRUE(testing::SamePage(soak.console.PageCells(page), fresh.console.PageCells(page))) << "page " << page;
   }
   ExpectSameRegisters(soak.program.calculator().Registers(), fresh.program.calculator().Registers());
   ExpectSameTexts(soak.program.conversion().State(), fresh.program.conversion().State());

@@ -171,6 +171,8 @@ struct ColourCase {
   const char* bright;   // sent between "REVERSE" and " BRIGHT"
 };
 
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.term; }
+
 class ColourTest : public RecordedKeyshow, public ::testing::WithParamInterface<ColourCase> {};
 
 TEST_P(ColourTest, TheThreeCombinationsLookRight) {

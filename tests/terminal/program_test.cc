@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "tests/terminal/pty_run.h"
+#include "tests/support/pty_program.h"
 #include "tests/terminal/recorded_run.h"
 #include "tests/terminal/subprocess.h"
 #include "tests/terminal/tmux_session.h"
@@ -70,13 +70,16 @@ TEST(NoTerminalTest, StandardInputNotATerminalIsStatus2WithAMessage) {
 // The terminal closed under the program (SIGHUP ignored, as under nohup):
 // it ends with status 3, "the terminal was closed".
 TEST(HangupTest, TheProgramEndsWithStatus3WhenTheTerminalGoesAway) {
-  PtyRun run(kTallywick, {.ignore_hangup = true});
-  ASSERT_TRUE(run.ReadUntil("Press any key")) << run.Output();
-  run.Hangup();
-  const auto status = run.WaitForEnd();
-  ASSERT_TRUE(status.has_value()) << "the program did not end when its terminal went away";
-  ASSERT_TRUE(WIFEXITED(*status)) << "wait status " << *status;
-  EXPECT_EQ(WEXITSTATUS(*status), 3);
+  PtyOptions options;
+  options.argv = {kTallywick};
+  options.ignore_hangup = true;
+  PtyProgram run(options);
+  ASSERT_TRUE(run.WaitForText("Press any key")) << run.Output();
+  run.CloseTerminal();
+  const std::optional<Ending> ending = run.WaitForEnd();
+  ASSERT_TRUE(ending.has_value()) << "the program did not end when its terminal went away";
+  ASSERT_TRUE(WIFEXITED(ending->wait_status)) << DescribeStatus(ending->wait_status);
+  EXPECT_EQ(WEXITSTATUS(ending->wait_status), 3);
 }
 
 }  // namespace

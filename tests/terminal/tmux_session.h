@@ -9,11 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/deadline.h"
+#include "tests/support/line_diff.h"
+
 namespace tallywick::testing {
-
-using Lines = std::vector<std::string>;
-
-inline constexpr std::chrono::milliseconds kDeadline{10000};
 
 // Calls `done` every few milliseconds until it is true or `deadline` passes;
 // returns its last answer.

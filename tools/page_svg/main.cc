@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/options.h"
-#include "tools/page_svg/key_script.h"
+#include "tests/support/key_script.h"
 #include "tools/page_svg/page_run.h"
 #include "tools/page_svg/page_svg.h"
 #include "tools/page_svg/readme_pictures.h"
@@ -55,7 +55,7 @@ ToolOptions ReadToolOptions(int argc, char** argv) {
 }
 
 std::string RenderSvg(ProgramOptions start, std::string_view keys, std::string_view title) {
-  return PageSvg(RunKeys(start, ParseKeyScript(keys)).visible_page, title);
+  return PageSvg(RunKeys(start, testing::ParseKeyScript(keys)).visible_page, title);
 }
 
 bool WriteFile(const std::string& path, const std::string& text) {
@@ -98,7 +98,7 @@ int Run(int argc, char** argv) {
 int main(int argc, char** argv) {
   try {
     return tallywick::Run(argc, argv);
-  } catch (const tallywick::KeyScriptError& error) {
+  } catch (const tallywick::testing::KeyScriptError& error) {
     std::cerr << "page_svg: " << error.what() << "\n";
     return 2;
   }

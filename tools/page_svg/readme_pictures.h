@@ -12,7 +12,7 @@ namespace tallywick {
 struct ReadmePicture {
   std::string_view file;      // in docs/pictures
   std::uint8_t equipment_byte;
-  std::string_view keys;      // a key script (tools/page_svg/key_script.h)
+  std::string_view keys;      // a key script (tests/support/key_script.h)
   std::string_view title;     // the picture's text alternative
 };
 

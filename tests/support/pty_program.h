@@ -1,8 +1,10 @@
-// A program on a pseudo-terminal of our own, for fault tests: it leads a
-// session of its own with the terminal as its controlling terminal, as under
-// a terminal emulator; we keep the terminal's other side open to read its
-// modes after the program has gone, write keys while reading everything it
-// sends, signal its process group, and close the terminal under it.
+// A program on a pseudo-terminal of our own, for the tests that read the
+// exact bytes a program sends and for the terminal benchmark.  The program
+// leads a session of its own with the terminal as its controlling terminal,
+// as under a terminal emulator; we keep the terminal's other side open to
+// read its modes after the program has gone, write keys while reading
+// everything it sends, signal its process group, resize the terminal and
+// close it under the program.
 #pragma once
 
 #include <sys/types.h>
@@ -15,18 +17,36 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/deadline.h"
+
 namespace tallywick::testing {
 
 // Where one of the program's standard streams goes.
 enum class Stream { kTerminal, kPipe, kDevNull };
 
-struct FaultRunOptions {
-  std::string program;
+struct PtyOptions {
+  // The program and its arguments; argv[0] is searched in PATH when it has
+  // no slash.
+  std::vector<std::string> argv;
+  unsigned short rows = 25;
+  unsigned short columns = 80;
   std::string term = "xterm-256color";
-  std::vector<std::string> environment;  // "NAME=value", added to a clean one
-  bool ignore_hangup = false;            // start with SIGHUP ignored
+  std::string lang = "C.UTF-8";
+  // "NAME=value", added to the environment (replacing a variable of that
+  // name).
+  std::vector<std::string> environment;
+  // false: a clean environment (TERM, LANG, PATH, HOME, TMPDIR).  true: ours,
+  // less every variable that tells a program about its terminal or locale.
+  bool inherit_environment = false;
+  bool ignore_hangup = false;  // start with SIGHUP ignored, as under nohup
   Stream input = Stream::kTerminal;
   Stream output = Stream::kTerminal;
+  Stream error = Stream::kPipe;  // a pipe: ErrorOutput() has what it wrote
+  // We hold the program's side of the terminal too: its modes stay readable
+  // after it ends (ModesNow, ReadRest).  Without that hold, reads see the
+  // terminal closed (kClosed) as soon as the program and its children have
+  // ended.
+  bool hold_terminal = true;
 };
 
 // How the program ended.
@@ -35,13 +55,16 @@ struct Ending {
   double cpu_seconds = 0.0;  // user and system time of its whole life
 };
 
-class FaultPty {
+enum class ReadStatus { kData, kTimeout, kClosed };
+
+class PtyProgram {
  public:
-  // Starts the program on an 80x25 terminal in its usual (cooked) modes.
-  explicit FaultPty(const FaultRunOptions& options);
-  ~FaultPty();
-  FaultPty(const FaultPty&) = delete;
-  FaultPty& operator=(const FaultPty&) = delete;
+  // Starts the program on a terminal in its usual (cooked) modes; throws
+  // std::runtime_error when no pseudo-terminal can be had.
+  explicit PtyProgram(const PtyOptions& options);
+  ~PtyProgram();
+  PtyProgram(const PtyProgram&) = delete;
+  PtyProgram& operator=(const PtyProgram&) = delete;
 
   pid_t Pid() const { return child_; }
 
@@ -56,7 +79,11 @@ class FaultPty {
   std::optional<std::size_t> WaitForText(std::string_view text, std::size_t from = 0);
   // Reads output and writes queued input until `done` is true or the
   // deadline passes.
-  bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline);
+  bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline = kDeadline);
+  // Waits at most `timeout` for output, then reads what there is into
+  // Output() and writes queued input.  kClosed: nothing holds the
+  // program's side any more (it has ended; see PtyOptions::hold_terminal).
+  ReadStatus ReadSome(std::chrono::nanoseconds timeout);
 
   // A terminal that stops reading what the program sends (a frozen window):
   // once the buffers are full the program's writes wait.
@@ -85,18 +112,18 @@ class FaultPty {
 
   // Waits (with a deadline, reading its output meanwhile) for the program to
   // end, and reaps it.
-  std::optional<Ending> WaitForEnd();
+  std::optional<Ending> WaitForEnd(std::chrono::milliseconds deadline = kDeadline);
   // After the end: reads what the program sent that is still on its way.
   void ReadRest();
   // After the end: no process of the program's process group is left.
   bool NothingLeft() const;
   // What the program wrote on standard error, and on standard output where
-  // that is a pipe.
+  // those are pipes.
   const std::string& ErrorOutput() const { return error_; }
   const std::string& PipedOutput() const { return piped_; }
 
  private:
-  void Pump(int timeout_ms);
+  void WriteQueued();
   void ReadPipes();
 
   pid_t child_ = -1;
@@ -104,7 +131,7 @@ class FaultPty {
   int slave_ = -1;
   int input_pipe_ = -1;   // our end of its standard input, where that is a pipe
   int output_pipe_ = -1;  // our end of its standard output, where that is a pipe
-  int error_pipe_ = -1;
+  int error_pipe_ = -1;   // our end of its standard error, where that is a pipe
   termios modes_before_{};
   std::string output_;
   std::string piped_;

@@ -1,4 +1,4 @@
-#include "tests/faults/fault_pty.h"
+#include "tests/support/pty_program.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -9,22 +9,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 
-#include "tests/terminal/tmux_session.h"
+#include "tests/support/process_probe.h"
+
+extern char** environ;
 
 namespace tallywick::testing {
 
 namespace {
 
-constexpr int kRows = 25;
-constexpr int kColumns = 80;
 constexpr std::size_t kChunk = 4096;
 
 // Marks the end of what the program sent: written by us into the terminal
@@ -89,14 +89,43 @@ int StreamFd(Stream stream, int terminal, bool for_reading, int& ours) {
     ::signal(signal, SIG_DFL);
   }
   if (ignore_hangup) ::signal(SIGHUP, SIG_IGN);
-  execve(argv[0], argv, envp);
+  execvpe(argv[0], argv, envp);
+  static constexpr char kMessage[] = "cannot start the program\n";
+  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
   _exit(127);
 }
 
-std::vector<std::string> CleanEnvironment(const FaultRunOptions& options) {
-  std::vector<std::string> environment = {"TERM=" + options.term, "LANG=C.UTF-8"};
-  for (const char* name : {"PATH", "HOME", "TMPDIR"}) {
-    if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
+// Variables that would change what a program believes about its terminal or
+// its locale: an inherited environment is given none of them.
+bool TellsAboutTheTerminal(std::string_view entry) {
+  for (std::string_view prefix : {"TERM=", "LANG=", "LC_", "LANGUAGE=", "ESCDELAY=", "LINES=", "COLUMNS=",
+                                  "TMUX=", "STY=", "COLORTERM=", "TERMINFO="}) {
+    if (entry.starts_with(prefix)) return true;
+  }
+  return false;
+}
+
+bool SetByCaller(std::string_view entry, const std::vector<std::string>& extra) {
+  for (const std::string& variable : extra) {
+    if (entry.starts_with(std::string_view(variable).substr(0, variable.find('=') + 1))) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> ChildEnvironment(const PtyOptions& options) {
+  std::vector<std::string> base;
+  if (options.inherit_environment) {
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+      if (!TellsAboutTheTerminal(*entry)) base.emplace_back(*entry);
+    }
+  } else {
+    for (const char* name : {"PATH", "HOME", "TMPDIR"}) {
+      if (const char* value = std::getenv(name)) base.push_back(std::string(name) + "=" + value);
+    }
+  }
+  std::vector<std::string> environment = {"TERM=" + options.term, "LANG=" + options.lang};
+  for (std::string& entry : base) {
+    if (!SetByCaller(entry, options.environment)) environment.push_back(std::move(entry));
   }
   environment.insert(environment.end(), options.environment.begin(), options.environment.end());
   return environment;
@@ -116,38 +145,41 @@ void CloseIfOpen(int& fd) {
 
 }  // namespace
 
-FaultPty::FaultPty(const FaultRunOptions& options) {
+PtyProgram::PtyProgram(const PtyOptions& options) {
+  if (options.argv.empty()) throw std::runtime_error("no program to start");
   winsize size{};
-  size.ws_row = kRows;
-  size.ws_col = kColumns;
+  size.ws_row = options.rows;
+  size.ws_col = options.columns;
   if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) throw std::runtime_error("openpty failed");
   fcntl(master_, F_SETFD, FD_CLOEXEC);
   fcntl(slave_, F_SETFD, FD_CLOEXEC);
   if (tcgetattr(slave_, &modes_before_) != 0) throw std::runtime_error("tcgetattr failed");
 
-  int in = StreamFd(options.input, slave_, true, input_pipe_);
-  int out = StreamFd(options.output, slave_, false, output_pipe_);
-  const Pipe err = MakePipe();
-  error_pipe_ = err.read;
+  // Everything the child needs is made before the fork: after it, the child
+  // only sets up its terminal and calls exec.
+  const int in = StreamFd(options.input, slave_, true, input_pipe_);
+  const int out = StreamFd(options.output, slave_, false, output_pipe_);
+  const int err = StreamFd(options.error, slave_, false, error_pipe_);
 
-  std::vector<std::string> arguments = {options.program};
-  std::vector<std::string> environment = CleanEnvironment(options);
+  std::vector<std::string> arguments = options.argv;
+  std::vector<std::string> environment = ChildEnvironment(options);
   const std::vector<char*> argv = Pointers(arguments);
   const std::vector<char*> envp = Pointers(environment);
 
   child_ = fork();
   if (child_ < 0) throw std::runtime_error("fork failed");
-  if (child_ == 0) RunChild(slave_, in, out, err.write, argv.data(), envp.data(), options.ignore_hangup);
+  if (child_ == 0) RunChild(slave_, in, out, err, argv.data(), envp.data(), options.ignore_hangup);
 
-  close(err.write);
-  if (in != slave_) close(in);
-  if (out != slave_) close(out);
+  for (int fd : {in, out, err}) {
+    if (fd != slave_) close(fd);
+  }
+  if (!options.hold_terminal) CloseIfOpen(slave_);
   for (int fd : {master_, output_pipe_, error_pipe_}) {
     if (fd >= 0) SetNonBlocking(fd);
   }
 }
 
-FaultPty::~FaultPty() {
+PtyProgram::~PtyProgram() {
   if (!ended_) {
     kill(-child_, SIGKILL);
     kill(child_, SIGKILL);
@@ -156,18 +188,35 @@ FaultPty::~FaultPty() {
   for (int* fd : {&master_, &slave_, &input_pipe_, &output_pipe_, &error_pipe_}) CloseIfOpen(*fd);
 }
 
-std::optional<termios> FaultPty::ModesNow() const {
+std::optional<termios> PtyProgram::ModesNow() const {
   termios modes{};
   if (tcgetattr(slave_, &modes) != 0) return std::nullopt;
   return modes;
 }
 
-void FaultPty::ReadPipes() {
+void PtyProgram::ReadPipes() {
   if (output_pipe_ >= 0 && !ReadAvailable(output_pipe_, piped_)) CloseIfOpen(output_pipe_);
   if (error_pipe_ >= 0 && !ReadAvailable(error_pipe_, error_)) CloseIfOpen(error_pipe_);
 }
 
-void FaultPty::Pump(int timeout_ms) {
+void PtyProgram::WriteQueued() {
+  while (Unwritten() > 0) {
+    const ssize_t count = write(master_, input_.data() + input_at_, std::min(kChunk, Unwritten()));
+    if (count > 0) {
+      input_at_ += static_cast<std::size_t>(count);
+      written_ += static_cast<std::size_t>(count);
+      continue;
+    }
+    if (count < 0 && errno == EINTR) continue;
+    break;  // the terminal's input queue is full
+  }
+  if (Unwritten() == 0) {
+    input_.clear();
+    input_at_ = 0;
+  }
+}
+
+ReadStatus PtyProgram::ReadSome(std::chrono::nanoseconds timeout) {
   const bool to_write = master_ >= 0 && typing_ && Unwritten() > 0;
   const bool to_read = master_ >= 0 && reading_;
   std::vector<pollfd> fds;
@@ -178,40 +227,31 @@ void FaultPty::Pump(int timeout_ms) {
     if (fd >= 0) fds.push_back({fd, POLLIN, 0});
   }
   if (fds.empty()) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(timeout_ms));
-    return;
+    std::this_thread::sleep_for(timeout);
+    return master_ >= 0 ? ReadStatus::kTimeout : ReadStatus::kClosed;
   }
-  poll(fds.data(), fds.size(), timeout_ms);
-  if (to_read) ReadAvailable(master_, output_);  // EIO once nothing holds the other side
-  if (to_write) {
-    while (Unwritten() > 0) {
-      const ssize_t count = write(master_, input_.data() + input_at_, std::min(kChunk, Unwritten()));
-      if (count > 0) {
-        input_at_ += static_cast<std::size_t>(count);
-        written_ += static_cast<std::size_t>(count);
-        continue;
-      }
-      if (count < 0 && errno == EINTR) continue;
-      break;  // the terminal's input queue is full
-    }
-    if (Unwritten() == 0) {
-      input_.clear();
-      input_at_ = 0;
-    }
-  }
+  const auto ns = std::max<std::int64_t>(timeout.count(), 0);
+  const timespec wait{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
+  ppoll(fds.data(), fds.size(), &wait, nullptr);
+  const std::size_t before = output_.size();
+  // False once nothing holds the program's side (EIO).
+  const bool held = !to_read || ReadAvailable(master_, output_);
+  if (to_write) WriteQueued();
   ReadPipes();
+  if (output_.size() > before) return ReadStatus::kData;
+  return held ? ReadStatus::kTimeout : ReadStatus::kClosed;
 }
 
-bool FaultPty::PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline) {
+bool PtyProgram::PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline) {
   const auto end = std::chrono::steady_clock::now() + deadline;
   for (;;) {
     if (done()) return true;
     if (std::chrono::steady_clock::now() >= end) return false;
-    Pump(10);
+    ReadSome(std::chrono::milliseconds(10));
   }
 }
 
-std::optional<std::size_t> FaultPty::WaitForText(std::string_view text, std::size_t from) {
+std::optional<std::size_t> PtyProgram::WaitForText(std::string_view text, std::size_t from) {
   std::size_t found = std::string::npos;
   PumpUntil([&] {
     found = output_.find(text, std::min(from, output_.size()));
@@ -221,63 +261,33 @@ std::optional<std::size_t> FaultPty::WaitForText(std::string_view text, std::siz
   return found;
 }
 
-void FaultPty::Type(std::string_view bytes) {
+void PtyProgram::Type(std::string_view bytes) {
   input_.append(bytes);
-  Pump(0);
+  ReadSome(std::chrono::nanoseconds(0));
 }
 
-void FaultPty::SignalGroup(int signal) const { kill(-child_, signal); }
+void PtyProgram::SignalGroup(int signal) const { kill(-child_, signal); }
 
-void FaultPty::Resize(int columns, int rows) const {
+void PtyProgram::Resize(int columns, int rows) const {
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows);
   size.ws_col = static_cast<unsigned short>(columns);
   ioctl(master_, TIOCSWINSZ, &size);
 }
 
-void FaultPty::CloseTerminal() { CloseIfOpen(master_); }
+void PtyProgram::CloseTerminal() { CloseIfOpen(master_); }
 
-namespace {
+char PtyProgram::State() const { return ProcessState(child_); }
 
-// The fields of /proc/PID/stat after the command name, from field 3 on.
-std::vector<std::string> StatFields(pid_t pid) {
-  std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  const std::size_t name_end = text.rfind(')');
-  std::vector<std::string> fields;
-  if (name_end == std::string::npos) return fields;
-  std::istringstream rest(text.substr(name_end + 1));
-  for (std::string field; rest >> field;) fields.push_back(field);
-  return fields;
-}
+double PtyProgram::CpuSeconds() const { return static_cast<double>(CpuTimeNs(child_).value_or(0)) / 1e9; }
 
-}  // namespace
+long PtyProgram::BlockedInSystemCall() const { return BlockedSystemCall(child_).value_or(-1); }
 
-char FaultPty::State() const {
-  const std::vector<std::string> fields = StatFields(child_);
-  return fields.empty() ? '?' : fields[0][0];
-}
-
-double FaultPty::CpuSeconds() const {
-  const std::vector<std::string> fields = StatFields(child_);
-  if (fields.size() < 13) return 0.0;
-  const double ticks = std::stod(fields[11]) + std::stod(fields[12]);  // utime, stime
-  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-long FaultPty::BlockedInSystemCall() const {
-  // "NUMBER ARGUMENTS...", or "running".
-  std::ifstream file("/proc/" + std::to_string(child_) + "/syscall");
-  long number = -1;
-  if (!(file >> number)) return -1;
-  return State() == 'S' ? number : -1;
-}
-
-std::optional<Ending> FaultPty::WaitForEnd() {
+std::optional<Ending> PtyProgram::WaitForEnd(std::chrono::milliseconds deadline) {
   typing_ = false;  // what is left of the keys would only be echoed once the modes are back
   int status = 0;
   rusage usage{};
-  const bool reaped = PumpUntil([&] { return wait4(child_, &status, WNOHANG, &usage) == child_; }, kDeadline);
+  const bool reaped = PumpUntil([&] { return wait4(child_, &status, WNOHANG, &usage) == child_; }, deadline);
   if (!reaped) return std::nullopt;
   ended_ = true;
   const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
@@ -285,9 +295,9 @@ std::optional<Ending> FaultPty::WaitForEnd() {
   return Ending{status, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
-void FaultPty::ReadRest() {
+void PtyProgram::ReadRest() {
   PumpUntil([&] { return output_pipe_ < 0 && error_pipe_ < 0; }, kDeadline);
-  if (master_ < 0) return;
+  if (master_ < 0 || slave_ < 0) return;
   const std::size_t before = output_.size();
   [[maybe_unused]] const ssize_t written = write(slave_, kEndMarker.data(), kEndMarker.size());
   std::size_t found = std::string::npos;
@@ -295,7 +305,7 @@ void FaultPty::ReadRest() {
   if (found != std::string::npos) output_.erase(found, kEndMarker.size());
 }
 
-bool FaultPty::NothingLeft() const { return kill(-child_, 0) != 0 && errno == ESRCH; }
+bool PtyProgram::NothingLeft() const { return kill(-child_, 0) != 0 && errno == ESRCH; }
 
 std::string DescribeStatus(int wait_status) {
   if (WIFEXITED(wait_status)) return "exit status " + std::to_string(WEXITSTATUS(wait_status));

@@ -1,9 +1,11 @@
-#include "tools/page_svg/key_script.h"
+#include "tests/support/key_script.h"
 
 #include <array>
+#include <charconv>
+#include <cstdint>
 #include <optional>
 
-namespace tallywick {
+namespace tallywick::testing {
 namespace {
 
 struct NamedKey {
@@ -52,24 +54,40 @@ const std::vector<NamedKey>& NameTable() {
   return table;
 }
 
+// "<scan N>" and "<char N>": a key by its code, N from 0 to 255.
+std::optional<KeyCode> KeyByCode(std::string_view name) {
+  for (const std::string_view form : {"scan ", "char "}) {
+    if (!name.starts_with(form)) continue;
+    const std::string_view digits = name.substr(form.size());
+    unsigned code = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || code > 255) {
+      return std::nullopt;
+    }
+    const auto byte = static_cast<std::uint8_t>(code);
+    return form == "scan " ? ExtendedKey(byte) : CharacterKey(static_cast<char>(byte));
+  }
+  return std::nullopt;
+}
+
 std::optional<KeyCode> KeyNamed(std::string_view name) {
   for (const NamedKey& entry : NameTable()) {
     if (entry.name == name) return entry.key;
   }
-  return std::nullopt;
+  return KeyByCode(name);
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 }  // namespace
 
-std::vector<KeyCode> ParseKeyScript(std::string_view script) {
-  std::vector<KeyCode> keys;
+std::vector<ScriptKey> ReadKeyScript(std::string_view script) {
+  std::vector<ScriptKey> keys;
   for (std::size_t i = 0; i < script.size(); ++i) {
     const char c = script[i];
     if (IsBlank(c)) continue;
     if (c != '<') {
-      keys.push_back(CharacterKey(c));
+      keys.push_back({CharacterKey(c), script.substr(i, 1)});
       continue;
     }
     const std::size_t end = script.find('>', i + 1);
@@ -77,9 +95,15 @@ std::vector<KeyCode> ParseKeyScript(std::string_view script) {
     const std::string_view name = script.substr(i + 1, end - i - 1);
     const std::optional<KeyCode> key = KeyNamed(name);
     if (!key) throw KeyScriptError("unknown key name <" + std::string(name) + ">");
-    keys.push_back(*key);
+    keys.push_back({*key, script.substr(i, end + 1 - i)});
     i = end;
   }
+  return keys;
+}
+
+std::vector<KeyCode> ParseKeyScript(std::string_view script) {
+  std::vector<KeyCode> keys;
+  for (const ScriptKey& key : ReadKeyScript(script)) keys.push_back(key.key);
   return keys;
 }
 
@@ -94,4 +118,4 @@ std::string KeyName(const KeyCode& key) {
   return "<char " + codes + ">";
 }
 
-}  // namespace tallywick
+}  // namespace tallywick::testing

@@ -1,5 +1,7 @@
-// What /proc tells about a running program: whether it is waiting for
-// input, the CPU time it has used, its context switches and its memory.
+// What /proc tells about a running program: its state, the system call it
+// is blocked in and so whether it is waiting for a key, the CPU time it has
+// used, its context switches and its memory.  The tests on a pseudo-terminal
+// and the terminal benchmark ask the same questions here.
 #pragma once
 
 #include <sys/types.h>
@@ -8,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-namespace tallywick::bench {
+namespace tallywick::testing {
 
 enum class WaitState {
   kWaitingForInput,  // blocked in read, poll, select or epoll
@@ -18,7 +20,16 @@ enum class WaitState {
   kUnknown,          // /proc does not say (no permission)
 };
 
-// The state of the process's main thread, from /proc/<pid>/syscall.
+// The state letter of /proc/<pid>/stat: 'R' running, 'S' asleep, 'D' in an
+// uninterruptible wait, 'T' stopped, 'Z' a zombie; '?' once it is gone.
+char ProcessState(pid_t pid);
+
+// The number of the system call the process sleeps in (from
+// /proc/<pid>/syscall); nothing while it runs, or when /proc does not say.
+std::optional<long> BlockedSystemCall(pid_t pid);
+
+// The state of the process's main thread: asleep in a system call that
+// waits for input, not merely asleep.
 WaitState ProbeWaitState(pid_t pid);
 
 // True when every process of the session `session` is waiting for input or
@@ -37,4 +48,4 @@ std::optional<std::int64_t> ContextSwitches(pid_t pid);
 // A "kB" field of /proc/<pid>/status, such as "VmHWM".
 std::optional<std::int64_t> StatusKib(pid_t pid, std::string_view field);
 
-}  // namespace tallywick::bench
+}  // namespace tallywick::testing

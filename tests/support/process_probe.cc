@@ -1,4 +1,4 @@
-#include "bench/terminal/process_probe.h"
+#include "tests/support/process_probe.h"
 
 #include <dirent.h>
 #include <sys/syscall.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace tallywick::bench {
+namespace tallywick::testing {
 namespace {
 
 std::string ProcPath(pid_t pid, std::string_view rest) {
@@ -62,6 +62,16 @@ bool IsInputWait(long number) {
   }
 }
 
+// The first field of /proc/<pid>/syscall: "running" while on a CPU or
+// runnable, "-1" when blocked outside a system call, else the number of the
+// system call it is blocked in.
+std::optional<long> SystemCallNumber(std::string_view text) {
+  long number = -1;
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (ec != std::errc()) return std::nullopt;
+  return number;
+}
+
 bool IsChildWait(long number) { return number == SYS_wait4 || number == SYS_waitid; }
 
 // The fields of /proc/<pid>/stat after the command name: [0] is the state.
@@ -92,21 +102,32 @@ std::vector<pid_t> NumericEntries(const std::string& directory) {
 
 }  // namespace
 
-WaitState ProbeWaitState(pid_t pid) {
+char ProcessState(pid_t pid) {
   const std::vector<std::string> stat = StatFields(pid);
-  if (stat.empty() || stat[0] == "Z" || stat[0] == "X") return WaitState::kGone;
+  return stat.empty() || stat[0].empty() ? '?' : stat[0][0];
+}
+
+std::optional<long> BlockedSystemCall(pid_t pid) {
+  if (ProcessState(pid) != 'S') return std::nullopt;
+  const std::optional<std::string> text = ReadProcFile(ProcPath(pid, "syscall"));
+  if (!text) return std::nullopt;
+  const std::optional<long> number = SystemCallNumber(*text);
+  if (!number || *number < 0) return std::nullopt;
+  return number;
+}
+
+WaitState ProbeWaitState(pid_t pid) {
+  const char state = ProcessState(pid);
+  if (state == '?' || state == 'Z' || state == 'X') return WaitState::kGone;
   // Only an interruptible sleep can be a wait for a key: a read blocked on
   // a disk is "D", a program on a CPU "R".
-  if (stat[0] != "S") return WaitState::kBusy;
+  if (state != 'S') return WaitState::kBusy;
   const std::optional<std::string> text = ReadProcFile(ProcPath(pid, "syscall"));
   if (!text) return errno == ENOENT || errno == ESRCH ? WaitState::kGone : WaitState::kUnknown;
-  // "running" while on a CPU or runnable; "-1 ..." when blocked outside a
-  // system call; else the number of the system call it is blocked in.
-  long number = -1;
-  const auto [ptr, ec] = std::from_chars(text->data(), text->data() + text->size(), number);
-  if (ec != std::errc()) return WaitState::kBusy;
-  if (IsInputWait(number)) return WaitState::kWaitingForInput;
-  if (IsChildWait(number)) return WaitState::kWaitingForChild;
+  const std::optional<long> number = SystemCallNumber(*text);
+  if (!number) return WaitState::kBusy;
+  if (IsInputWait(*number)) return WaitState::kWaitingForInput;
+  if (IsChildWait(*number)) return WaitState::kWaitingForChild;
   return WaitState::kBusy;
 }
 
@@ -177,4 +198,4 @@ std::optional<std::int64_t> StatusKib(pid_t pid, std::string_view field) {
   return std::stoll(text->substr(at + field.size() + 2));
 }
 
-}  // namespace tallywick::bench
+}  // namespace tallywick::testing
