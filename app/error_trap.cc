@@ -32,6 +32,7 @@ void Program::ShowCalcError(int message_index) {
   console_.WriteText(ErrorMessage[message_index]);
   console_.SetColours(7, 0);
   calculator_->calc_error_shown = true;
+  shown_error_message_ = ErrorMessage[message_index];
 }
 
 // Centred on the 80 columns of row 21 of the conversion page.  An odd length
@@ -46,6 +47,7 @@ void Program::ShowConvError(int message_index) {
   console_.WriteText(message);
   console_.SetColours(7, 0);
   conversion_->conv_error_shown = true;
+  shown_error_message_ = message;
 }
 
 // Clears page 0 and writes "ERROR " code "ERROR LINE " location on its first

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "calculator/calculator_state.h"
 #include "console/console.h"
@@ -29,6 +30,12 @@ class Calculator {
   void ShowAllRegisters();      // the stack, the memories and the X field as last shown
   void ShowX();                 // X at row 21, column 52
 
+  // A number the keyboard cannot type (a sign, an exponent), given as its text
+  // while the entry step waits with an empty entry line: X takes its value
+  // with the stack lift of a typed number.  A text too large for a double
+  // raises kOutOfRange.
+  void EnterValue(std::string_view text);
+
   // --- read-back -------------------------------------------------------------
   CalcRegisters& Registers() { return state_.registers; }
   const CalculatorState& State() const { return state_; }
@@ -47,6 +54,7 @@ class Calculator {
   void ResetEntry();
   PassEnd RunPass();
   void ReadEntry();
+  void LiftForNewNumber();
   void EchoEntry();
   PassEnd Dispatch();
   void WriteXField(int column, const std::string& text);

@@ -1,17 +1,21 @@
 // ShowConversion: the four texts in the result fields of rows 15 and 17.
 #include "conversion/conversion.h"
+#include "conversion/result_fields.h"
 
 namespace tallywick {
 
+std::string ShownText(const ResultField& field, const ConversionState& state) {
+  const std::string& text = state.*field.text;
+  return field.as_number ? FormattedNumberText(text) : text;
+}
+
+// Every field is blanked before any is written.
 void Conversion::ShowConversion() {
-  BlankAt(15, 21, 15);  // decimal, columns 21 to 35
-  BlankAt(15, 53, 24);  // binary, columns 53 to 76
-  BlankAt(17, 25, 10);  // hexadecimal, columns 25 to 34
-  BlankAt(17, 51, 11);  // octal, columns 51 to 61
-  WriteNumberAt(15, 22, state_.decimal_text);
-  WriteAt(15, 53, state_.binary_text);  // up to 25 characters, to column 77
-  WriteAt(17, 26, state_.hex_text);
-  WriteNumberAt(17, 51, state_.octal_text);  // the octal digits read as a decimal number
+  for (const ResultField& field : kResultFields) BlankAt(field.row, field.blank_column, field.blank_count);
+  for (const ResultField& field : kResultFields) {
+    const std::string text = ShownText(field, state_);
+    if (!text.empty()) WriteAt(field.row, field.column, text);
+  }
 }
 
 }  // namespace tallywick

@@ -5,6 +5,7 @@
 
 #include "conversion/conversion.h"
 #include "conversion/conversion_tables.h"
+#include "conversion/result_fields.h"
 
 namespace tallywick {
 namespace {
@@ -61,8 +62,7 @@ void Conversion::DrawConversionScreen() {
   write_menu_row(5, kMenuRow5);
   write_menu_row(7, kMenuRow7);
 
-  WriteAt(15, 13, "Decimal:" + std::string(Blanks(22)) + "Binary:");
-  WriteAt(17, 13, "Hexadecimal:" + std::string(Blanks(18)) + "Octal:");
+  for (const ResultField& field : kResultFields) WriteAt(field.row, field.label_column, field.label);
   WriteAt(25, 27, "*** ESC to End Program *** ");
 }
 
