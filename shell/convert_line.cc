@@ -1,0 +1,87 @@
+// --convert: the value typed on the conversion screen of a fresh program (F10,
+// the menu choice of its base, its digits, Enter; 5 for the complement), the
+// result lines read from the screen's own result fields.
+#include <algorithm>
+#include <array>
+
+#include "app/options.h"
+#include "console/transfer.h"
+#include "conversion/conversion.h"
+#include "conversion/result_fields.h"
+#include "shell/shell_lines.h"
+#include "shell/silent_run.h"
+
+namespace tallywick {
+namespace {
+
+// How a value names its base, and the menu key of that base's entry.
+struct ValueBase {
+  std::string_view prefix;
+  char menu_key;
+  std::string_view name;
+};
+
+constexpr std::array<ValueBase, 4> kValueBases = {{
+    {"0x", '2', "hexadecimal"},
+    {"0b", '3', "binary"},
+    {"0o", '4', "octal"},
+    {"", '1', "decimal"},  // no prefix
+}};
+
+const ValueBase& BaseOf(std::string_view value) {
+  for (const ValueBase& base : kValueBases) {
+    if (value.size() >= base.prefix.size() &&
+        std::equal(base.prefix.begin(), base.prefix.end(), value.begin(),
+                   [](char p, char c) { return p == (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); })) {
+      return base;
+    }
+  }
+  return kValueBases.back();
+}
+
+// "Decimal: 255." and the three others, as the result fields show them.
+std::string ResultLines(const ConversionState& state) {
+  std::string lines;
+  for (const ResultField& field : kResultFields) {
+    const std::string shown = ShownText(field, state);
+    const std::string_view text = TrimBlanks(shown);
+    lines += std::string(field.label) + (text.empty() ? "" : " ") + std::string(text) + "\n";
+  }
+  return lines;
+}
+
+}  // namespace
+
+ShellAnswer ConvertLine(std::string_view value, bool complement) {
+  const ValueBase& base = BaseOf(value);
+  const std::string_view digits = value.substr(base.prefix.size());
+  const std::string named = "'" + std::string(value) + "': ";
+  if (digits.empty()) return ShellAnswer{kExitUsage, "", named + "no digits"};
+
+  SilentRun run;
+  Conversion& conversion = run.ProgramOf().conversion();
+  std::string lines;
+  SilentBackend& steps = run.Steps();
+  steps.AddKey(ExtendedKey(scan::kF1 + 9), 0);  // F10: the conversion screen
+  steps.AddKey(CharacterKey(base.menu_key), 1);
+  for (char c : digits) steps.AddKey(CharacterKey(c), 1);
+  // A character beyond the entry's length is dropped without a beep: the
+  // entry then holds less than was typed, which is refused all the same.
+  steps.AddAction(
+      [&conversion, digits] {
+        if (conversion.Entry().text != digits) throw ProgramEnd{kKeyRefused};
+      },
+      1);
+  steps.AddKey(CharacterKey(keychar::kEnter), 1);
+  steps.AddAction([&] { lines += ResultLines(conversion.State()); }, 1);
+  if (complement) {
+    steps.AddKey(CharacterKey('5'), 1);
+    steps.AddAction([&] { lines += ResultLines(conversion.State()); }, 1);
+  }
+  ShellAnswer answer =
+      run.Run([&](int) { return named + "the " + std::string(base.name) + " entry refuses it"; });
+  if (answer.status == 0) answer.output = std::move(lines);
+  return answer;
+}
+
+}  // namespace tallywick
