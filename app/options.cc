@@ -8,8 +8,6 @@
 namespace tallywick {
 namespace {
 
-constexpr std::uint8_t kSinglePageEquipmentByte = 0x6D;
-
 // 0 to 255, decimal or 0x hexadecimal, nothing else.
 std::optional<std::uint8_t> ReadEquipmentByte(std::string_view text) {
   int base = 10;

@@ -16,6 +16,9 @@ namespace tallywick {
 class Calculator;
 class Conversion;
 
+// The equipment byte of a PC with two diskette drives: single-page mode.
+inline constexpr std::uint8_t kSinglePageEquipmentByte = 0x6D;
+
 struct ProgramOptions {
   // Chooses the start mode as a PC's equipment-list byte would: 0x2D and
   // 0x3D start in multi-page mode, 0x6D and 0x2F in single-page mode.

@@ -12,7 +12,9 @@ std::string_view TrimBlanks(std::string_view text) {
 SilentRun::SilentRun()
     : backend_([this] { return !program_.ShownErrorMessage().empty(); }),
       console_(backend_),
-      program_(console_, ProgramOptions{}) {
+      // Single-page mode draws the title and then only the screen in use: the
+      // conversion screen is drawn when F10 first reaches it.
+      program_(console_, ProgramOptions{kSinglePageEquipmentByte}) {
   backend_.AddKey(CharacterKey(' '), 0);  // any key ends the title
 }
 
