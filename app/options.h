@@ -9,15 +9,9 @@
 
 #include "app/program.h"
 #include "app/version.h"
+#include "console/exit_status.h"
 
 namespace tallywick {
-
-
-// Exit statuses of the program.
-inline constexpr int kExitNormal = 0;          // Esc; in the shell, every line answered
-inline constexpr int kExitFatalError = 1;      // an error without a message of its own; in the shell, an error message
-inline constexpr int kExitUsage = 2;           // a bad option, word or value, or no terminal
-inline constexpr int kExitTerminalClosed = 3;  // the terminal went away under the program
 
 struct OptionSpec {
   std::string_view name;        // "--equipment-byte"

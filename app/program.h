@@ -55,8 +55,6 @@ class Program {
   void StartUp();
   void SwitchScreenHandler();
   void ToggleLegendHandler();
-  void ShowCalcError(int message_index);
-  void ShowConvError(int message_index);
   [[noreturn]] void FatalErrorReport(const RaisedError& error);
   [[noreturn]] void RunPlace(Place place);
 
@@ -67,7 +65,7 @@ class Program {
   bool single_page_mode_ = false;     // 0: multi-page, 1: every screen on page 0
   bool second_legend_shown_ = false;  // the calculator shows its logic legend
   std::string fatal_report_;          // the line FatalErrorReport wrote
-  std::string_view shown_error_message_;  // the last message ShowCalcError or ShowConvError wrote
+  std::string_view shown_error_message_;  // the message the error trap showed last
 };
 
 }  // namespace tallywick

@@ -23,9 +23,6 @@ namespace {
 // DECKPNM: the numeric keypad types digits.
 constexpr char kKeypadNumeric[] = "\033>";
 
-// The exit status when the terminal has gone away.
-constexpr int kTerminalClosedStatus = 3;
-
 bool g_terminal_taken = false;  // one back-end at a time: the handlers are global
 
 std::string EnvironmentValue(const char* name) {
@@ -82,7 +79,7 @@ void TerminalBackend::Restore() {
 
 void TerminalBackend::TerminalClosed() {
   Restore();
-  throw ProgramEnd{kTerminalClosedStatus};
+  throw ProgramEnd{kExitTerminalClosed};
 }
 
 void TerminalBackend::ReadInput() {

@@ -1,5 +1,8 @@
 #include "shell/rpn_words.h"
 
+#include <cstdlib>
+
+#include "calculator/key_action.h"
 #include "calculator/word_table.h"
 #include "numtext/numtext.h"
 
@@ -27,23 +30,12 @@ bool IsNumber(std::string_view word) {
 // Digits and at most one point: what the keyboard of the calculator types.
 bool IsTypeable(std::string_view word) { return word.find_first_not_of("0123456789.") == std::string_view::npos; }
 
-// The key the entry step turns into `key_action`.
-KeyCode KeyOfAction(int key_action) {
-  switch (key_action) {
-    case 1: return CharacterKey(keychar::kEnter);
-    case 2: return CharacterKey('+');
-    case 3: return CharacterKey('-');
-    case 4: return CharacterKey('/');
-    case 5: return CharacterKey('*');
-    case 6: return CharacterKey(keychar::kBackspace);
-    case 7: return CharacterKey(keychar::kTab);
-    case 8: return ExtendedKey(scan::kShiftTab);
-    case 22: return ExtendedKey(scan::kCtrlF1 + 2);
-    default: break;
+// The key the entry step turns into `action`: its row of the key table.
+KeyCode KeyOf(KeyAction action) {
+  for (const KeyActionRow& row : KeyActionTable()) {
+    if (row.action == action) return row.key;
   }
-  if (key_action <= 16) return ExtendedKey(static_cast<std::uint8_t>(scan::kF1 + key_action - 9));
-  if (key_action <= 21) return ExtendedKey(static_cast<std::uint8_t>(scan::kShiftF1 + key_action - 16));
-  return ExtendedKey(static_cast<std::uint8_t>(scan::kAltF1 + key_action - 22));
+  std::abort();  // every action of a word has its key
 }
 
 }  // namespace
@@ -61,8 +53,8 @@ LineWords ParseWords(std::string_view line) {
     const std::string_view word = words[i];
     const int position = static_cast<int>(i + 1);
     if (const CalcWord* row = FindWord(word)) {
-      parsed.keys.push_back({KeyOfAction(row->key_action), "", position});
-      if (row->memory_op != 0) parsed.keys.push_back({KeyOfAction(row->memory_op), "", position});
+      parsed.keys.push_back({KeyOf(row->action), "", position});
+      if (row->memory_op != KeyAction::kNone) parsed.keys.push_back({KeyOf(row->memory_op), "", position});
       if (row->TakesMemoryNumber()) {
         if (i + 1 == words.size()) {
           parsed.error = NamedWord(position, word) + "needs a memory number 1 to 6 after it";
@@ -83,7 +75,7 @@ LineWords ParseWords(std::string_view line) {
       return parsed;
     }
     // A number after a number: Enter between them, as a user presses it.
-    if (after_number) parsed.keys.push_back({KeyOfAction(1), "", position - 1});
+    if (after_number) parsed.keys.push_back({KeyOf(KeyAction::kEnter), "", position - 1});
     if (IsTypeable(word)) {
       for (char c : word) parsed.keys.push_back({CharacterKey(c), "", position});
     } else {
