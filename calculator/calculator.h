@@ -40,6 +40,9 @@ class Calculator {
   CalcRegisters& Registers() { return state_.registers; }
   const CalculatorState& State() const { return state_; }
   const std::string& EntryLine() const { return state_.entry_line; }
+  // The number the X field stands for: the number being typed while there is
+  // one (what the next operation key puts into X), else X.
+  Double ShownX() const;
   KeyAction CurrentAction() const { return state_.key_action; }
 
   // --- error messages (calc_error.cc) --------------------------------------

@@ -71,6 +71,10 @@ void Calculator::ReadEntry() {
   }
 }
 
+Double Calculator::ShownX() const {
+  return state_.entry_line.empty() ? state_.registers.register_x : ReadNumber(state_.entry_line);
+}
+
 // The stack lift: a new number pushes the old X when the last operation left
 // the lift flag set.
 void Calculator::LiftForNewNumber() {

@@ -39,7 +39,7 @@ ShellAnswer RpnLine(std::string_view line, bool stack) {
   if (stack) {
     for (int level = 4; level >= 1; --level) answer.output += Line(r.StackLevel(level));
   }
-  answer.output += Line(r.register_x);
+  answer.output += Line(calculator.ShownX());
   return answer;
 }
 
