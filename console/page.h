@@ -32,6 +32,9 @@ struct Cell {
 // Cells row by row; row r, column c (both from 1) is at (r-1)*kColumns + (c-1).
 using Page = std::array<Cell, kRows * kColumns>;
 
+// A page of blanks in the normal colours, as every page starts.
+inline constexpr Page kBlankPage{};
+
 inline constexpr int CellIndex(int row, int column) { return (row - 1) * kColumns + (column - 1); }
 
 }  // namespace tallywick
