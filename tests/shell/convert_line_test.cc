@@ -119,16 +119,7 @@ TEST_P(ConvertLineTestOnKeys, IsWhatTheConversionScreenShowsForTheSameKeys) {
 
 INSTANTIATE_TEST_SUITE_P(Values, ConvertLineTest, ::testing::ValuesIn(kConvertCases), CaseName);
 
-// The rows a keyboard can type.
-std::vector<ConvertCase> KeyedCases() {
-  std::vector<ConvertCase> keyed;
-  for (const ConvertCase& c : kConvertCases) {
-    if (!c.keys.empty()) keyed.push_back(c);
-  }
-  return keyed;
-}
-
-INSTANTIATE_TEST_SUITE_P(Values, ConvertLineTestOnKeys, ::testing::ValuesIn(KeyedCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Values, ConvertLineTestOnKeys, ::testing::ValuesIn(KeyedCases(kConvertCases)), CaseName);
 
 }  // namespace
 }  // namespace tallywick

@@ -155,16 +155,7 @@ TEST_P(RpnLineTestOnKeys, IsWhatTheCalculatorGivesForTheSameKeys) {
 
 INSTANTIATE_TEST_SUITE_P(Words, RpnLineTest, ::testing::ValuesIn(kRpnCases), CaseName);
 
-// The rows a keyboard can type.
-std::vector<RpnCase> KeyedCases() {
-  std::vector<RpnCase> keyed;
-  for (const RpnCase& c : kRpnCases) {
-    if (!c.keys.empty()) keyed.push_back(c);
-  }
-  return keyed;
-}
-
-INSTANTIATE_TEST_SUITE_P(Words, RpnLineTestOnKeys, ::testing::ValuesIn(KeyedCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Words, RpnLineTestOnKeys, ::testing::ValuesIn(KeyedCases(kRpnCases)), CaseName);
 
 }  // namespace
 }  // namespace tallywick

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/program.h"
 #include "console/console.h"
@@ -30,6 +31,16 @@ class ScriptedScreens {
   Program program_{console_, ProgramOptions{}};
   int status_ = 0;
 };
+
+// The rows of a table of cases that a keyboard can type: those with keys.
+template <typename Case, std::size_t N>
+std::vector<Case> KeyedCases(const Case (&cases)[N]) {
+  std::vector<Case> keyed;
+  for (const Case& c : cases) {
+    if (!c.keys.empty()) keyed.push_back(c);
+  }
+  return keyed;
+}
 
 // A test name for a line: "2 3 +" is "2_3_plus".
 std::string LineName(std::string_view line);
