@@ -52,7 +52,8 @@ std::string ResultLines(const ConversionState& state) {
 
 }  // namespace
 
-ShellAnswer ConvertLine(std::string_view value, bool complement) {
+ShellAnswer ConvertLine(std::string_view line, bool complement) {
+  const std::string_view value = TrimBlanks(line);  // " 255 " is the value 255
   const ValueBase& base = BaseOf(value);
   const std::string_view digits = value.substr(base.prefix.size());
   const std::string named = "'" + std::string(value) + "': ";

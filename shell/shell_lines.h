@@ -12,10 +12,10 @@ namespace tallywick {
 // (level 4 first) and X, one per line.
 ShellAnswer RpnLine(std::string_view line, bool stack);
 
-// --convert: the value typed on the conversion screen's entry for its base
+// --convert: the value (blanks around it left out) typed on the conversion screen's entry for its base
 // (decimal "255" or "-1", hexadecimal "0x1F", binary "0b1011", octal "0o17");
 // the output is the four result lines "Decimal: 255." ... as the screen shows
 // them, and with `complement` the four after the two's complement as well.
-ShellAnswer ConvertLine(std::string_view value, bool complement);
+ShellAnswer ConvertLine(std::string_view line, bool complement);
 
 }  // namespace tallywick

@@ -31,7 +31,7 @@ const ConvertCase kConvertCases[] = {
      "Decimal: -1.\nHexadecimal: FFFF\nBinary: 1111 1111 1111 1111\nOctal: 177,777.\n"},
     {"0", false, "1 0", "Decimal: 0.\nHexadecimal: 0\nBinary: 0000\nOctal: 0.\n"},
     {"0x1F", false, "2 1F", "Decimal: 31.\nHexadecimal: 1F\nBinary: 0001 1111\nOctal: 37.\n"},
-    {"0x1f", false, "2 1f", "Decimal: 31.\nHexadecimal: 1f\nBinary: 0001 1111\nOctal: 37.\n"},
+    {" 0x1f ", false, "2 1f", "Decimal: 31.\nHexadecimal: 1f\nBinary: 0001 1111\nOctal: 37.\n"},
     {"0b1011", false, "3 1011", "Decimal: 11.\nHexadecimal: B\nBinary: 1011\nOctal: 13.\n"},
     {"0o17", false, "4 17", "Decimal: 15.\nHexadecimal: F\nBinary: 1111\nOctal: 17.\n"},
     // the ends of each base's range
