@@ -18,7 +18,8 @@ constexpr std::uint8_t kCalculatorMarker = 'a';  // the "a" of "Calculator Progr
 void Program::SwitchScreenHandler() {
   const std::uint8_t screen_marker = console_.ReadCharAt(1, 31);
   if (screen_marker == kCalculatorMarker) {
-    console_.DisableKeyTrap(9);  // the abandoned number entry cannot
+    // The number entry that turned F9 on is abandoned and will not turn it off.
+    console_.DisableKeyTrap(9);
     if (single_page_mode_) {
       conversion_->DrawConversionScreen();
       conversion_->ShowConversion();

@@ -31,8 +31,8 @@ class Program {
   ~Program();
 
   // Runs StartUp and then the dispatcher until the program ends; returns the
-  // exit status (0 after Esc; kScriptUsedUp when a test script runs out).
-  // The fatal report ends the run with status 1.
+  // exit status (kExitNormal after Esc; kScriptUsedUp when a test script runs out).
+  // The fatal report ends the run with kExitFatalError.
   int Run();
 
   Calculator& calculator() { return *calculator_; }
@@ -48,7 +48,7 @@ class Program {
 
   // The error trap: shows the message of a handled code and names the place
   // to resume at; any other code ends the program with the fatal report
-  // (throws ProgramEnd{1}).
+  // (throws ProgramEnd{kExitFatalError}).
   Place ErrorDispatch(const RaisedError& error);
 
  private:

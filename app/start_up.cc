@@ -21,7 +21,7 @@ bool StartsInMultiPageMode(std::uint8_t equipment_byte) {
 
 // The registers and the conversion texts got their start values when the
 // screens were made, and the fixed tables and frame texts are constants.
-// Returns where control goes on: the start of the calculator loop.
+// Run calls it once; control then goes on at the start of the calculator loop.
 void Program::StartUp() {
   console_.SetNumLock();
   for (int key = 1; key <= 10; ++key) console_.SetFunctionKeyText(key, "");

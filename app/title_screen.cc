@@ -1,6 +1,7 @@
 #include "app/title_screen.h"
 
 #include "app/version.h"
+#include "console/code_page_437_chars.h"
 #include "console/display_pages.h"
 
 #include <array>
@@ -47,11 +48,12 @@ static_assert(sizeof("Version ") - 1 + kVersion.size() <= kInnerWidth);
 std::string BoxRow(std::string_view text) {
   const std::size_t left = (kInnerWidth - text.size()) / 2;
   const std::size_t right = kInnerWidth - text.size() - left;
-  return "\xBA" + std::string(left, ' ') + std::string(text) + std::string(right, ' ') + "\xBA";
+  return cp437::kDoubleVertical + std::string(left, ' ') + std::string(text) + std::string(right, ' ') +
+         cp437::kDoubleVertical;
 }
 
 std::string BoxBorder(char left, char right) {
-  return left + std::string(kInnerWidth, '\xCD') + right;
+  return left + std::string(kInnerWidth, cp437::kDoubleHorizontal) + right;
 }
 
 }  // namespace
@@ -60,9 +62,9 @@ void TitleScreen(Console& console) {
   console.SetPages(TitlePage, TitlePage);
   console.SetColours(15, 0);
   const std::array<std::string, 9> box = {
-      BoxBorder('\xC9', '\xBB'), BoxRow(""), BoxRow(kProductTitle),   BoxRow(""),
+      BoxBorder(cp437::kDoubleTopLeft, cp437::kDoubleTopRight), BoxRow(""), BoxRow(kProductTitle),   BoxRow(""),
       BoxRow(kCreditLines[0]),   BoxRow(""), BoxRow(kCreditLines[1]), BoxRow(""),
-      BoxBorder('\xC8', '\xBC'),
+      BoxBorder(cp437::kDoubleBottomLeft, cp437::kDoubleBottomRight),
   };
   console.MoveCursor(4, kBoxColumn, 0);
   console.WriteText(box[0]);

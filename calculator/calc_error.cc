@@ -2,14 +2,13 @@
 // position in reverse video, blanked by the next key the entry step sees.
 #include "calculator/calculator.h"
 #include "calculator/calculator_frame.h"
+#include "console/reverse_text.h"
 
 namespace tallywick {
 
 void Calculator::ShowCalcError(std::string_view message) {
   console_.MoveCursor(kCalcErrorRow, kCalcErrorColumn, 0);
-  console_.SetColours(0, 7);
-  console_.WriteText(message);
-  console_.SetColours(7, 0);
+  WriteReverse(console_, message);
   calc_error_shown = true;
 }
 

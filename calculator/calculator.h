@@ -66,6 +66,7 @@ class Calculator {
   PassEnd Dispatch();
   void WriteXField(int column, const std::string& text);
 
+  // The error field (calc_error.cc).
   void BlankCalcError();
 
   // The entry step (entry_step.cc).
@@ -74,7 +75,6 @@ class Calculator {
   bool TakeEntryCharacter(char key);
   bool TakeDelete();
   void CloseEntry(KeyAction action);
-  [[noreturn]] void EndFromEscape();
 
   // The register display (register_display.cc).
   void ShowMemory(int index);

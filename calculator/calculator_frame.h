@@ -1,4 +1,4 @@
-// The fixed texts and tables of the calculator page: the box-drawing pieces the
+// The fixed texts and tables of the calculator page: the runs of line the
 // frame is joined from, the four kinds of 79-character frame row, and where
 // the memories and stack levels stand.  Characters are code page 437 bytes.
 #pragma once
@@ -6,61 +6,37 @@
 #include <array>
 #include <string>
 
+#include "console/code_page_437_chars.h"
+
 namespace tallywick {
 
-// Code page 437 line-drawing characters used by the frame.
-namespace box {
-inline constexpr char kHorizontal = '\xC4';   // 196 ─
-inline constexpr char kVertical = '\xB3';     // 179 │
-inline constexpr char kTeeLeft = '\xB4';      // 180 ┤
-inline constexpr char kTopRight = '\xBF';     // 191 ┐
-inline constexpr char kBottomLeft = '\xC0';   // 192 └
-inline constexpr char kTeeUp = '\xC1';        // 193 ┴
-inline constexpr char kTeeDown = '\xC2';      // 194 ┬
-inline constexpr char kTeeRight = '\xC3';     // 195 ├
-inline constexpr char kCross = '\xC5';        // 197 ┼
-inline constexpr char kBottomRight = '\xD9';  // 217 ┘
-inline constexpr char kTopLeft = '\xDA';      // 218 ┌
-// The double-lined X box.
-inline constexpr char kDoubleTopLeft = '\xC9';      // 201 ╔
-inline constexpr char kDoubleHorizontal = '\xCD';   // 205 ═
-inline constexpr char kDoubleTopRight = '\xBB';     // 187 ╗
-inline constexpr char kDoubleVertical = '\xBA';     // 186 ║
-inline constexpr char kDoubleBottomLeft = '\xC8';   // 200 ╚
-inline constexpr char kDoubleBottomRight = '\xBC';  // 188 ╝
-}  // namespace box
-
 // Runs of horizontal line, named by their length.
-inline const std::string kBoxDash3(3, box::kHorizontal);
-inline const std::string kBoxDash4(4, box::kHorizontal);
-inline const std::string kBoxDash20(20, box::kHorizontal);
-inline const std::string kBoxDash28(28, box::kHorizontal);
-
-// Single line characters, named by their shape.
-inline const std::string kBoxTeeDown(1, box::kTeeDown);
-inline const std::string kBoxBar(1, box::kVertical);
-inline const std::string kBoxTeeLeft(1, box::kTeeLeft);
-inline const std::string kBoxTeeRight(1, box::kTeeRight);
-inline const std::string kBoxTeeUp(1, box::kTeeUp);
-inline const std::string kBoxCross(1, box::kCross);
+inline const std::string kBoxDash3(3, cp437::kHorizontal);
+inline const std::string kBoxDash4(4, cp437::kHorizontal);
+inline const std::string kBoxDash20(20, cp437::kHorizontal);
+inline const std::string kBoxDash28(28, cp437::kHorizontal);
 
 // Rows 3 and 5: three memory cells, each a 4-wide label and a 20-wide value.
 inline const std::string kMemoryRowFrame = [] {
   std::string row;
-  for (int cell = 0; cell < 3; ++cell) row += kBoxBar + std::string(4, ' ') + kBoxBar + std::string(20, ' ');
-  return row + kBoxBar;
+  for (int cell = 0; cell < 3; ++cell) {
+    row += cp437::kVertical + std::string(4, ' ') + cp437::kVertical + std::string(20, ' ');
+  }
+  return row + cp437::kVertical;
 }();
 
 // Rows 7, 9, 11, 13 and 15: the legend block, a level number and its value.
-inline const std::string kStackRowFrame =
-    kBoxBar + std::string(44, ' ') + kBoxBar + std::string(3, ' ') + kBoxBar + std::string(28, ' ') + kBoxBar;
+inline const std::string kStackRowFrame = cp437::kVertical + std::string(44, ' ') + cp437::kVertical +
+                                          std::string(3, ' ') + cp437::kVertical + std::string(28, ' ') +
+                                          cp437::kVertical;
 
 // Rows 8, 10, 12 and 14: the rule between two stack levels.
-inline const std::string kStackRuleFrame =
-    kBoxBar + std::string(44, ' ') + kBoxTeeRight + kBoxDash3 + kBoxCross + kBoxDash28 + kBoxTeeLeft;
+inline const std::string kStackRuleFrame = cp437::kVertical + std::string(44, ' ') + cp437::kTeeRight +
+                                           kBoxDash3 + cp437::kCross + kBoxDash28 + cp437::kTeeLeft;
 
 // Rows 17 to 22: the legend block and the X area.
-inline const std::string kXAreaRowFrame = kBoxBar + std::string(44, ' ') + kBoxBar + std::string(32, ' ') + kBoxBar;
+inline const std::string kXAreaRowFrame =
+    cp437::kVertical + std::string(44, ' ') + cp437::kVertical + std::string(32, ' ') + cp437::kVertical;
 
 // Screen row and column of the value of M1 to M6.
 inline constexpr std::array<int, 6> kMemoryRow = {5, 5, 5, 3, 3, 3};

@@ -8,31 +8,23 @@
 #include "calculator/calculator.h"
 #include "calculator/calculator_frame.h"
 #include "calculator/calculator_legends.h"
+#include "console/code_page_437_chars.h"
 
 namespace tallywick {
 namespace {
 
-// Code page 437 symbols of the legends.
-#define CP_RIGHT_TRIANGLE "\x10"  // ►
-#define CP_LEFT_TRIANGLE "\x11"   // ◄
-#define CP_UP_ARROW "\x18"        // ↑
-#define CP_RIGHT_ARROW "\x1A"     // →
-#define CP_LEFT_ARROW "\x1B"      // ←
-#define CP_BAR "\xB3"             // │
-#define CP_DASH "\xC4"            // ─
-#define CP_CORNER "\xD9"          // ┘
-#define CP_PLUS_MINUS "\xF1"      // ±
-#define CP_ROOT "\xFB"            // √
-#define CP_SUPER_N "\xFC"         // ⁿ
-#define CP_SQUARED "\xFD"         // ²
+using namespace cp437;  // the page's characters by name
 
 // Each key of a legend with its cap, its description and the blanks that
 // follow it, from its own column.
 const std::vector<KeyLegend> kFixedLegend = {
-    {7, 4, " " CP_LEFT_TRIANGLE CP_DASH CP_CORNER " ", " Enter            ", CharacterKey(keychar::kEnter)},
-    {7, 27, " " CP_LEFT_TRIANGLE "- ", " Clear", CharacterKey(keychar::kBackspace)},
-    {9, 4, " -" CP_RIGHT_TRIANGLE CP_BAR " ", " Clear Stack     ", CharacterKey(keychar::kTab)},
-    {9, 26, " " CP_BAR CP_LEFT_TRIANGLE "- ", " Clear Memory", ExtendedKey(scan::kShiftTab)},
+    {7, 4, std::string{' ', kLeftTriangle, kHorizontal, kBottomRight, ' '}, " Enter            ",
+     CharacterKey(keychar::kEnter)},
+    {7, 27, std::string{' ', kLeftTriangle, '-', ' '}, " Clear", CharacterKey(keychar::kBackspace)},
+    {9, 4, std::string{' ', '-', kRightTriangle, kVertical, ' '}, " Clear Stack     ",
+     CharacterKey(keychar::kTab)},
+    {9, 26, std::string{' ', kVertical, kLeftTriangle, '-', ' '}, " Clear Memory",
+     ExtendedKey(scan::kShiftTab)},
     {11, 6, " / ", " Divide            ", CharacterKey('/')},
     {11, 28, " * ", " Multiply", CharacterKey('*')},
     {13, 6, " + ", " Add               ", CharacterKey('+')},
@@ -44,14 +36,14 @@ const std::vector<KeyLegend> kFixedLegend = {
 const std::vector<KeyLegend> kMathLegend = {
     {15, 4, "  F1 ", " STO ", FKey(1)},
     {15, 14, "  F2 ", " RCL ", FKey(2)},
-    {15, 24, " SF2 ", " R" CP_UP_ARROW "  ", ShiftFKey(2)},
-    {15, 34, " AF2 ", " X" CP_LEFT_ARROW CP_RIGHT_ARROW "Y", AltFKey(2)},
-    {17, 4, "  F3 ", " X" CP_SQUARED "  ", FKey(3)},
-    {17, 14, " AF3 ", " " CP_ROOT "x  ", AltFKey(3)},
-    {17, 24, " SF3 ", " X" CP_SUPER_N "  ", ShiftFKey(3)},
-    {17, 34, " CF3 ", " " CP_SUPER_N CP_ROOT "x ", CtrlFKey(3)},
-    {19, 4, "  F4 ", " " CP_PLUS_MINUS "   ", FKey(4)},
-    {19, 14, " AF4 ", " " CP_BAR "x" CP_BAR " ", AltFKey(4)},
+    {15, 24, " SF2 ", std::string{' ', 'R', kUpArrow, ' ', ' '}, ShiftFKey(2)},
+    {15, 34, " AF2 ", std::string{' ', 'X', kLeftArrow, kRightArrow, 'Y'}, AltFKey(2)},
+    {17, 4, "  F3 ", std::string{' ', 'X', kSquared, ' ', ' '}, FKey(3)},
+    {17, 14, " AF3 ", std::string{' ', kSquareRoot, 'x', ' ', ' '}, AltFKey(3)},
+    {17, 24, " SF3 ", std::string{' ', 'X', kSuperscriptN, ' ', ' '}, ShiftFKey(3)},
+    {17, 34, " CF3 ", std::string{' ', kSuperscriptN, kSquareRoot, 'x', ' '}, CtrlFKey(3)},
+    {19, 4, "  F4 ", std::string{' ', kPlusMinus, ' ', ' ', ' '}, FKey(4)},
+    {19, 14, " AF4 ", std::string{' ', kVertical, 'x', kVertical, ' '}, AltFKey(4)},
     {19, 24, " SF4 ", " 1/x ", ShiftFKey(4)},
 };
 
@@ -80,22 +72,22 @@ const std::vector<PlacedText> kLabels = {
     {9, 48, "4"}, {11, 48, "3"}, {13, 48, "2"}, {15, 48, "1"},
 };
 
-std::string Dashes(int count) { return std::string(count, box::kHorizontal); }
+std::string Dashes(int count) { return std::string(count, kHorizontal); }
 
 // The frame rows 2 to 23, each 79 characters from column 1.
 std::vector<std::string> FrameRows() {
-  const std::string top = box::kTopLeft + kBoxDash4 + kBoxTeeDown + kBoxDash20 + kBoxTeeDown + kBoxDash4 +
-                          kBoxTeeDown + kBoxDash20 + kBoxTeeDown + kBoxDash4 + kBoxTeeDown + kBoxDash20 +
-                          box::kTopRight;
-  const std::string memory_rule = kBoxTeeRight + kBoxDash4 + kBoxCross + kBoxDash20 + kBoxCross + kBoxDash4 +
-                                  kBoxCross + kBoxDash20 + kBoxCross + kBoxDash4 + kBoxCross + kBoxDash20 +
-                                  kBoxTeeLeft;
-  const std::string stack_top = kBoxTeeRight + kBoxDash4 + kBoxTeeUp + kBoxDash20 + kBoxTeeUp + kBoxDash4 +
-                                kBoxTeeUp + Dashes(13) + kBoxTeeDown + kBoxDash3 + kBoxTeeDown + Dashes(2) +
-                                kBoxTeeUp + kBoxDash4 + kBoxTeeUp + kBoxDash20 + kBoxTeeLeft;
+  const std::string top = kTopLeft + kBoxDash4 + kTeeDown + kBoxDash20 + kTeeDown + kBoxDash4 +
+                          kTeeDown + kBoxDash20 + kTeeDown + kBoxDash4 + kTeeDown + kBoxDash20 +
+                          kTopRight;
+  const std::string memory_rule = kTeeRight + kBoxDash4 + kCross + kBoxDash20 + kCross + kBoxDash4 +
+                                  kCross + kBoxDash20 + kCross + kBoxDash4 + kCross + kBoxDash20 +
+                                  kTeeLeft;
+  const std::string stack_top = kTeeRight + kBoxDash4 + kTeeUp + kBoxDash20 + kTeeUp + kBoxDash4 +
+                                kTeeUp + Dashes(13) + kTeeDown + kBoxDash3 + kTeeDown + Dashes(2) +
+                                kTeeUp + kBoxDash4 + kTeeUp + kBoxDash20 + kTeeLeft;
   const std::string stack_bottom =
-      kBoxBar + std::string(44, ' ') + kBoxTeeRight + kBoxDash3 + kBoxTeeUp + kBoxDash28 + kBoxTeeLeft;
-  const std::string bottom = box::kBottomLeft + Dashes(44) + kBoxTeeUp + Dashes(32) + box::kBottomRight;
+      kVertical + std::string(44, ' ') + kTeeRight + kBoxDash3 + kTeeUp + kBoxDash28 + kTeeLeft;
+  const std::string bottom = kBottomLeft + Dashes(44) + kTeeUp + Dashes(32) + kBottomRight;
   return {top,             kMemoryRowFrame, memory_rule,     kMemoryRowFrame, stack_top,       kStackRowFrame,
           kStackRuleFrame, kStackRowFrame,  kStackRuleFrame, kStackRowFrame,  kStackRuleFrame, kStackRowFrame,
           kStackRuleFrame, kStackRowFrame,  stack_bottom,    kXAreaRowFrame,  kXAreaRowFrame,  kXAreaRowFrame,
@@ -104,10 +96,10 @@ std::vector<std::string> FrameRows() {
 
 // The double-lined box around the X field, rows 20 to 22 from column 49.
 std::vector<std::string> XBoxRows() {
-  const std::string line(26, box::kDoubleHorizontal);
-  return {box::kDoubleTopLeft + line + box::kDoubleTopRight,
-          box::kDoubleVertical + std::string(26, ' ') + box::kDoubleVertical,
-          box::kDoubleBottomLeft + line + box::kDoubleBottomRight};
+  const std::string line(26, kDoubleHorizontal);
+  return {kDoubleTopLeft + line + kDoubleTopRight,
+          kDoubleVertical + std::string(26, ' ') + kDoubleVertical,
+          kDoubleBottomLeft + line + kDoubleBottomRight};
 }
 
 }  // namespace

@@ -33,12 +33,12 @@ enum class MemoryPrompt {
 struct CalculatorState {
   CalcRegisters registers;          // the registers the operations work on
   std::string entry_line;           // EntryLine: digits and at most one point, 0 to 16 characters
-  KeyAction key_action = KeyAction::kNone;  // kNone while the entry is open, else the operation key's
+  KeyAction key_action = KeyAction::kNone;  // KeyAction: kNone while the entry is open
   bool calc_entry_open = true;      // CalcEntryOpen: the loop keeps reading keys
   bool blank_x_pending = true;      // BlankXPending: blank the X field before the next echo
   MemoryPrompt memory_prompt = MemoryPrompt::kNone;  // the prompt a memory command waits at
-  KeyAction memory_command = KeyAction::kNone;  // the KeyAction that started it: kStore or kRecall
-  KeyAction memory_op = KeyAction::kNone;  // MemoryOp: kAdd, kSubtract, kDivide or kMultiply from the first prompt
+  KeyAction memory_command = KeyAction::kNone;  // what started it: kStore or kRecall
+  KeyAction memory_op = KeyAction::kNone;       // MemoryOp: kAdd, kSubtract, kDivide or kMultiply
   std::string x_field_text;         // the text the X field last showed (echo or ShowX)
   int x_field_column = 0;           // the column it was written from; 0 while nothing was shown
 };

@@ -4,7 +4,7 @@
 // key beeps and the step waits on.  While it waits, and only then, the F9 and F10 traps are on.
 #include "calculator/calculator.h"
 #include "calculator/calculator_frame.h"
-#include "console/display_pages.h"
+#include "console/escape_end.h"
 
 namespace tallywick {
 namespace {
@@ -30,7 +30,7 @@ bool Calculator::TakeKey(const KeyCode& key) {
   if (key == CharacterKey(keychar::kCtrlC)) return false;  // ignored, no beep
   if (!IsExtendedKey(key) && TakeEntryCharacter(key[0])) return true;
   if (key == ExtendedKey(scan::kDelete)) return TakeDelete();
-  if (key == CharacterKey(keychar::kEscape)) EndFromEscape();
+  if (key == CharacterKey(keychar::kEscape)) EndFromEscape(console_);
   const KeyAction action = KeyActionOf(key);
   if (action == KeyAction::kNone) {
     console_.Beep();
@@ -69,10 +69,5 @@ void Calculator::CloseEntry(KeyAction action) {
   state_.calc_entry_open = false;
 }
 
-void Calculator::EndFromEscape() {
-  console_.SetPages(TitlePage, TitlePage);
-  console_.ClearPage();
-  console_.EndProgram();
-}
 
 }  // namespace tallywick

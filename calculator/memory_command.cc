@@ -59,8 +59,8 @@ Calculator::PassEnd Calculator::RunMemoryPrompts() {
 
 // Reads one prompt key through the entry step.  Returns the memory number 1
 // to 6 it chooses, or 0; `action` gets the KeyAction of an operation key
-// (kNone for a digit or the point).  The entry line is empty and KeyAction holds the
-// command's own code before and after, whatever the key was.
+// (kNone for a digit or the point).  The entry line is empty and KeyAction
+// holds the command's own action before and after, whatever the key was.
 int Calculator::ReadPromptKey(KeyAction& action) {
   state_.entry_line.clear();
   state_.key_action = state_.memory_command;

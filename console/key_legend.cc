@@ -1,13 +1,13 @@
 #include "console/key_legend.h"
 
+#include "console/reverse_text.h"
+
 namespace tallywick {
 
 void WriteKeyLegends(Console& console, std::span<const KeyLegend> legends) {
   for (const KeyLegend& legend : legends) {
     console.MoveCursor(legend.row, legend.column, 0);
-    console.SetColours(0, 7);
-    console.WriteText(legend.cap);
-    console.SetColours(7, 0);
+    WriteReverse(console, legend.cap);
     console.WriteText(legend.text);
   }
 }

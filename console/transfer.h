@@ -1,6 +1,6 @@
 // Transfers of control.  A handler or an error that continues at a fixed place
-// throws; the one dispatcher at the top of the program (app/dispatcher) catches
-// it and runs that place.  Nothing recurses: the routines that were running are
+// throws; the one dispatcher at the top of the program (Program::Run, in
+// app/program.cc) catches it and runs that place.  Nothing recurses: the routines that were running are
 // unwound and gone.
 #pragma once
 

@@ -6,9 +6,11 @@
 // ProgramEnd from Esc (or from a test script that is used up).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "console/console.h"
+#include "conversion/base_entry.h"
 #include "conversion/conversion_state.h"
 
 namespace tallywick {
@@ -46,9 +48,12 @@ class Conversion {
   void EnterHex();
   void EnterBinary();
   void EnterOctal();
-  void OpenEntry(EntryMode mode, int prompt, int column, int blanks);
-  void EchoNumber(std::string_view text);
+  void RunEntry(const BaseEntry& base);
+  void OpenEntry(const BaseEntry& base);
+  void Echo(EntryEcho echo);
   void EchoGroupedBinary();
+  void FinishEntry(EntryMode mode);
+  std::string& BaseText(EntryMode mode);
 
   // --- conversions ------------------------------------------------------------
   void ConvertFromDecimal(const std::string& text);

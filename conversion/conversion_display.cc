@@ -1,20 +1,21 @@
 // ShowConversion: the four texts in the result fields of rows 15 and 17.
 #include "conversion/conversion.h"
-#include "conversion/result_fields.h"
+#include "conversion/result_lines.h"
 
 namespace tallywick {
 
-std::string ShownText(const ResultField& field, const ConversionState& state) {
-  const std::string& text = state.*field.text;
-  return field.as_number ? FormattedNumberText(text) : text;
+std::string ShownText(const ResultLine& line, const ConversionState& state) {
+  const std::string& text = state.*line.text;
+  return line.as_number ? FormattedNumberText(text) : text;
 }
 
-// Every field is blanked before any is written.
+// Every field is blanked before any is written; the binary text may run one
+// column past its field.
 void Conversion::ShowConversion() {
-  for (const ResultField& field : kResultFields) BlankAt(field.row, field.blank_column, field.blank_count);
-  for (const ResultField& field : kResultFields) {
-    const std::string text = ShownText(field, state_);
-    if (!text.empty()) WriteAt(field.row, field.column, text);
+  for (const ResultLine& line : kResultLines) BlankAt(line.field->row, line.field->column, line.field->width);
+  for (const ResultLine& line : kResultLines) {
+    const std::string text = ShownText(line, state_);
+    if (!text.empty()) WriteAt(line.field->row, line.field->text_column, text);
   }
 }
 

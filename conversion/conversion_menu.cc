@@ -1,5 +1,7 @@
 // ConversionMenu: the one-key menu of the conversion screen.
+#include "console/reverse_text.h"
 #include "conversion/conversion.h"
+#include "conversion/conversion_frame.h"
 
 namespace tallywick {
 
@@ -8,11 +10,9 @@ Conversion::Conversion(Console& console) : console_(console) {}
 void Conversion::ConversionMenu() {
   for (;;) {
     entry_.mode = EntryMode::kMenuChoice;
-    BlankAt(10, 11, 67);  // whatever entry was left on row 10
-    console_.MoveCursor(10, 32, 0);
-    console_.SetColours(0, 7);
-    console_.WriteText(" Enter Choice ");
-    console_.SetColours(7, 0);
+    BlankAt(kEntryRow, kEntryRowColumn, kEntryRowBlanks);  // whatever entry was left there
+    console_.MoveCursor(kEntryRow, kChoicePromptColumn, 0);
+    WriteReverse(console_, " Enter Choice ");
     ReadEntryKey();
     // "1" to "5" choose; Enter and Backspace show the prompt again.
     RunMenuChoice(entry_.key);

@@ -4,14 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "console/code_page_437_chars.h"
 #include "conversion/conversion.h"
+#include "conversion/conversion_frame.h"
 #include "conversion/conversion_tables.h"
-#include "conversion/result_fields.h"
+#include "conversion/result_lines.h"
 
 namespace tallywick {
 namespace {
 
-std::string WithBlanks(std::string_view text, std::size_t count) { return std::string(text) + std::string(count, ' '); }
+std::string WithBlanks(std::string_view text, std::size_t count) {
+  return std::string(text) + std::string(count, ' ');
+}
 
 // The menu: each choice with its key cap and the blanks up to the next cap.
 const std::vector<KeyLegend> kMenuLegend = {
@@ -23,11 +27,9 @@ const std::vector<KeyLegend> kMenuLegend = {
     {7, 42, " F10 ", " Calculator Program", FKey(10)},
 };
 
-// The box rows 3 to 21 that are dividers; the others are side rows.
-constexpr int kDividerRows[] = {8, 12, 20};
-
+// The box rows between top and bottom that are dividers; the others are side rows.
 bool IsDividerRow(int row) {
-  return std::find(std::begin(kDividerRows), std::end(kDividerRows), row) != std::end(kDividerRows);
+  return std::find(std::begin(kConvDividerRows), std::end(kConvDividerRows), row) != std::end(kConvDividerRows);
 }
 
 }  // namespace
@@ -36,15 +38,17 @@ std::span<const KeyLegend> ConversionMenuLegend() { return kMenuLegend; }
 
 void Conversion::DrawConversionScreen() {
   console_.ClearPage();
-  WriteAt(2, 1, kBoxTopLeft + std::string(BoxDash77) + kBoxTopRight);
-  for (int row = 3; row <= 21; ++row) WriteAt(row, 1, IsDividerRow(row) ? ConvRuleFrame : ConvRowFrame);
-  WriteAt(22, 1, kBoxBottomLeft + std::string(BoxDash77) + kBoxBottomRight);
-  WriteAt(1, 30, "Conversion Program");
+  WriteAt(kConvBoxTopRow, 1, cp437::kTopLeft + std::string(BoxDash77) + cp437::kTopRight);
+  for (int row = kConvBoxTopRow + 1; row < kConvBoxBottomRow; ++row) {
+    WriteAt(row, 1, IsDividerRow(row) ? ConvRuleFrame : ConvRowFrame);
+  }
+  WriteAt(kConvBoxBottomRow, 1, cp437::kBottomLeft + std::string(BoxDash77) + cp437::kBottomRight);
+  WriteAt(kConvTitleRow, kConvTitleColumn, "Conversion Program");
 
   WriteKeyLegends(console_, kMenuLegend);
 
-  for (const ResultField& field : kResultFields) WriteAt(field.row, field.label_column, field.label);
-  WriteAt(25, 27, "*** ESC to End Program *** ");
+  for (const ResultLine& line : kResultLines) WriteAt(line.field->row, line.label_column, line.label);
+  WriteAt(kConvFootRow, kConvFootColumn, "*** ESC to End Program *** ");
 }
 
 }  // namespace tallywick

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "console/code_page_437_chars.h"
+
 namespace tallywick {
 namespace {
 
-const std::string kBoxDash77Text(77, kBoxDash);
-const std::string kConvRowFrameText = kBoxBar + std::string(77, ' ') + kBoxBar;
-const std::string kConvRuleFrameText = kBoxTeeRight + kBoxDash77Text + kBoxTeeLeft;
+const std::string kBoxDash77Text(77, cp437::kHorizontal);
+const std::string kConvRowFrameText = cp437::kVertical + std::string(77, ' ') + cp437::kVertical;
+const std::string kConvRuleFrameText = cp437::kTeeRight + kBoxDash77Text + cp437::kTeeLeft;
 
 }  // namespace
 

@@ -11,16 +11,6 @@
 
 namespace tallywick {
 
-// Box-drawing characters of code page 437.
-inline constexpr char kBoxBar = '\xB3';          // 179 │
-inline constexpr char kBoxTeeLeft = '\xB4';      // 180 ┤
-inline constexpr char kBoxTopRight = '\xBF';     // 191 ┐
-inline constexpr char kBoxBottomLeft = '\xC0';   // 192 └
-inline constexpr char kBoxTeeRight = '\xC3';     // 195 ├
-inline constexpr char kBoxDash = '\xC4';         // 196 ─
-inline constexpr char kBoxBottomRight = '\xD9';  // 217 ┘
-inline constexpr char kBoxTopLeft = '\xDA';      // 218 ┌
-
 // DigitValue: element k holds k, the value of the digit HexDigit[k].
 inline constexpr std::array<std::int16_t, 16> DigitValue = {0, 1, 2,  3,  4,  5,  6,  7,
                                                             8, 9, 10, 11, 12, 13, 14, 15};

@@ -2,7 +2,7 @@
 // laid out in the format derived from its own text.  The cursor stays hidden.
 #include "calculator/display_format.h"
 #include "conversion/conversion.h"
-#include "conversion/result_fields.h"
+#include "conversion/result_lines.h"
 
 namespace tallywick {
 

@@ -1,16 +1,13 @@
-// EnterDecimal, EnterHex, EnterBinary and EnterOctal: an entry on row 10
-// with its prompt, its echo and its length limit, ending in the conversion.
-// An entry whose text becomes empty is abandoned: back to the menu.
+// EnterDecimal, EnterHex, EnterBinary and EnterOctal: an entry on the entry
+// row with its prompt, its echo and its length limit, as its base's row
+// gives them, ending in the conversion.  An entry whose text becomes empty
+// is abandoned: back to the menu.
+#include "conversion/base_entry.h"
 #include "conversion/conversion.h"
-#include "conversion/conversion_tables.h"
+#include "conversion/conversion_frame.h"
 
 namespace tallywick {
 namespace {
-
-constexpr std::size_t kDecimalLimit = 7;  // the "-" included
-constexpr std::size_t kHexLimit = 5;
-constexpr std::size_t kBinaryLimit = 20;
-constexpr std::size_t kOctalLimit = 7;
 
 // A character over the limit was appended; it is dropped before it shows.
 bool CutToLimit(std::string& text, std::size_t limit) {
@@ -21,73 +18,50 @@ bool CutToLimit(std::string& text, std::size_t limit) {
 
 }  // namespace
 
-// Opening an entry empties its base's text (the caller does) and cancels the
-// complement, even when the entry is then abandoned.
-void Conversion::OpenEntry(EntryMode mode, int prompt, int column, int blanks) {
+void Conversion::EnterDecimal() { RunEntry(BaseEntryFor(EntryMode::kDecimal)); }
+void Conversion::EnterHex() { RunEntry(BaseEntryFor(EntryMode::kHex)); }
+void Conversion::EnterBinary() { RunEntry(BaseEntryFor(EntryMode::kBinary)); }
+void Conversion::EnterOctal() { RunEntry(BaseEntryFor(EntryMode::kOctal)); }
+
+// Opening an entry empties its base's text and cancels the complement, even
+// when the entry is then abandoned.  Over the limit, GroupedBinary stays
+// empty on that pass; the next pass, the one that sees Enter at the latest,
+// rebuilds it.
+void Conversion::RunEntry(const BaseEntry& base) {
+  OpenEntry(base);
+  while (entry_.open) {
+    if (base.echo == EntryEcho::kGroupedBinary) entry_.grouped_binary.clear();
+    ReadEntryKey();
+    if (entry_.text.empty()) return;
+    if (CutToLimit(entry_.text, base.limit)) continue;
+    Echo(base.echo);
+  }
+  FinishEntry(base.mode);
+}
+
+void Conversion::OpenEntry(const BaseEntry& base) {
+  BaseText(base.mode).clear();
   entry_.text.clear();
-  entry_.mode = mode;
+  entry_.mode = base.mode;
   entry_.open = true;
   state_.complement_shown = false;
-  console_.MoveCursor(10, column, 0);
-  console_.WriteText(EntryPrompt[prompt]);
-  console_.WriteSpaces(blanks);
+  console_.MoveCursor(kEntryRow, base.column, 0);
+  console_.WriteText(base.prompt);
+  console_.WriteSpaces(base.blanks);
 }
 
-void Conversion::EchoNumber(std::string_view text) { WriteNumberAt(10, 56, text); }
-
-void Conversion::EnterDecimal() {
-  state_.decimal_text.clear();
-  OpenEntry(EntryMode::kDecimal, 0, 12, 10);
-  while (entry_.open) {
-    ReadEntryKey();
-    if (entry_.text.empty()) return;
-    if (CutToLimit(entry_.text, kDecimalLimit)) continue;
-    if (entry_.text == "-") {
-      WriteAt(10, 56, "-");
-    } else {
-      EchoNumber(entry_.text);
-    }
+void Conversion::Echo(EntryEcho echo) {
+  switch (echo) {
+    case EntryEcho::kNumber:
+      if (entry_.text == "-") {
+        WriteAt(kEntryRow, kEchoColumn, "-");
+      } else {
+        WriteNumberAt(kEntryRow, kEchoColumn, entry_.text);  // octal digits read as a decimal number
+      }
+      break;
+    case EntryEcho::kAsTyped: WriteAt(kEntryRow, kEchoColumn, entry_.text); break;
+    case EntryEcho::kGroupedBinary: EchoGroupedBinary(); break;
   }
-  ConvertFromDecimal(entry_.text);
-}
-
-void Conversion::EnterHex() {
-  state_.hex_text.clear();
-  OpenEntry(EntryMode::kHex, 1, 12, 6);
-  while (entry_.open) {
-    ReadEntryKey();
-    if (entry_.text.empty()) return;
-    if (CutToLimit(entry_.text, kHexLimit)) continue;
-    WriteAt(10, 56, entry_.text);  // as typed, letters in their case
-  }
-  ConvertFromHex(entry_.text);
-}
-
-void Conversion::EnterOctal() {
-  state_.octal_text.clear();
-  OpenEntry(EntryMode::kOctal, 3, 12, 10);
-  while (entry_.open) {
-    ReadEntryKey();
-    if (entry_.text.empty()) return;
-    if (CutToLimit(entry_.text, kOctalLimit)) continue;
-    EchoNumber(entry_.text);  // the octal digits read as a decimal number
-  }
-  ConvertFromOctal(entry_.text);
-}
-
-void Conversion::EnterBinary() {
-  state_.binary_text.clear();
-  OpenEntry(EntryMode::kBinary, 2, 11, 24);
-  while (entry_.open) {
-    entry_.grouped_binary.clear();
-    ReadEntryKey();
-    if (entry_.text.empty()) return;
-    // Over the limit, GroupedBinary stays empty on this pass; the next pass,
-    // the one that sees Enter at the latest, rebuilds it.
-    if (CutToLimit(entry_.text, kBinaryLimit)) continue;
-    EchoGroupedBinary();
-  }
-  ConvertFromBinary(entry_.grouped_binary);
 }
 
 // "101010" shows as "1010 10" from column 54, over the prompt's last character.
@@ -96,8 +70,27 @@ void Conversion::EchoGroupedBinary() {
     entry_.grouped_binary += entry_.text[i];
     if (i % 4 == 3) entry_.grouped_binary += ' ';
   }
-  BlankAt(10, 54, 24);
-  WriteAt(10, 54, entry_.grouped_binary);
+  BlankAt(kEntryRow, kBinaryEchoColumn, kBinaryEchoBlanks);
+  WriteAt(kEntryRow, kBinaryEchoColumn, entry_.grouped_binary);
+}
+
+void Conversion::FinishEntry(EntryMode mode) {
+  switch (mode) {
+    case EntryMode::kDecimal: ConvertFromDecimal(entry_.text); break;
+    case EntryMode::kHex: ConvertFromHex(entry_.text); break;
+    case EntryMode::kBinary: ConvertFromBinary(entry_.grouped_binary); break;
+    case EntryMode::kOctal: ConvertFromOctal(entry_.text); break;
+    case EntryMode::kMenuChoice: break;
+  }
+}
+
+std::string& Conversion::BaseText(EntryMode mode) {
+  switch (mode) {
+    case EntryMode::kHex: return state_.hex_text;
+    case EntryMode::kBinary: return state_.binary_text;
+    case EntryMode::kOctal: return state_.octal_text;
+    default: return state_.decimal_text;
+  }
 }
 
 }  // namespace tallywick

@@ -2,18 +2,28 @@
 // finished entry checked and turned into the other three texts.  The entered
 // base's text is set before the check, so after an error it holds the
 // rejected text while the fields still show the previous number.
+#include <string>
+#include <string_view>
+
 #include "conversion/base_conversions.h"
+#include "conversion/base_entry.h"
 #include "conversion/conversion.h"
 
 namespace tallywick {
+namespace {
+
+// The range rule of the base's entry, raised from `site`.
+void RaiseUnlessInRange(EntryMode mode, std::string_view digits, int site) {
+  const ErrorCode error = EntryRangeError(BaseEntryFor(mode), digits);
+  if (error != 0) Raise(error, site);
+}
+
+}  // namespace
 
 void Conversion::ConvertFromDecimal(const std::string& text) {
   state_.decimal_text = text;
   state_.work_value = ReadNumber(text);  // "-" alone reads as 0
-  if (state_.work_value < Double::FromInteger(-32768) ||
-      state_.work_value > Double::FromInteger(1048575)) {
-    Raise(kConversionOutOfRange, kSiteConvertFromDecimal);
-  }
+  RaiseUnlessInRange(EntryMode::kDecimal, text, kSiteConvertFromDecimal);
   HexFromValue(state_);
   BinaryFromHex(state_);
   OctalFromDecimal(state_);
@@ -29,11 +39,12 @@ void Conversion::ConvertFromHex(const std::string& text) {
   ShowConversion();
 }
 
-// The digits come grouped by four with a blank after each group: a text
-// whose length is not a multiple of 5 has an unfinished group.
+// The digits come grouped by four with a blank after each group.
 void Conversion::ConvertFromBinary(const std::string& grouped) {
   state_.binary_text = grouped;
-  if (state_.binary_text.size() % 5 != 0) Raise(kTooFewBinaryDigits, kSiteConvertFromBinary);
+  std::string digits = grouped;
+  std::erase(digits, ' ');
+  RaiseUnlessInRange(EntryMode::kBinary, digits, kSiteConvertFromBinary);
   HexFromBinary(state_);
   ValueFromHex(state_);
   OctalFromDecimal(state_);
@@ -41,13 +52,10 @@ void Conversion::ConvertFromBinary(const std::string& grouped) {
   ShowConversion();
 }
 
-// The octal text keeps its typed form; only a 7-digit text beginning with 4
-// to 7 is above 3777777.
+// The octal text keeps its typed form.
 void Conversion::ConvertFromOctal(const std::string& text) {
   state_.octal_text = text;
-  if (ReadNumber(state_.octal_text) > Double::FromInteger(3777777)) {
-    Raise(kConversionOutOfRange, kSiteConvertFromOctal);
-  }
+  RaiseUnlessInRange(EntryMode::kOctal, text, kSiteConvertFromOctal);
   ValueFromOctal(state_);
   HexFromValue(state_);
   BinaryFromHex(state_);

@@ -1,27 +1,21 @@
 // ReadEntryKey: one key for the menu or an entry, with F10 live while it waits.
 #include <string_view>
 
-#include "console/display_pages.h"
+#include "console/escape_end.h"
 #include "console/key_code.h"
 #include "conversion/conversion.h"
+#include "conversion/conversion_frame.h"
 
 namespace tallywick {
 namespace {
 
 constexpr int kF10 = 10;
 
-// The characters each ConvEntryMode takes; "-" only as the first character
-// of a decimal entry.
+// The characters each ConvEntryMode takes: the menu its five choices, an
+// entry what its base's row allows.
 bool Accepted(EntryMode mode, std::string_view text, char c) {
-  const auto between = [c](char low, char high) { return c >= low && c <= high; };
-  switch (mode) {
-    case EntryMode::kDecimal: return between('0', '9') || (c == '-' && text.empty());
-    case EntryMode::kHex: return between('0', '9') || between('A', 'F') || between('a', 'f');
-    case EntryMode::kBinary: return between('0', '1');
-    case EntryMode::kOctal: return between('0', '7');
-    case EntryMode::kMenuChoice: return between('1', '5');
-  }
-  return false;
+  if (mode == EntryMode::kMenuChoice) return c >= '1' && c <= '5';
+  return EntryTakes(BaseEntryFor(mode), text, c);
 }
 
 }  // namespace
@@ -49,10 +43,7 @@ void Conversion::ReadEntryKey() {
 // Esc, Enter and Backspace; false for every other key.
 bool Conversion::HandleControlKey(char key) {
   switch (key) {
-    case keychar::kEscape:
-      console_.SetPages(TitlePage, TitlePage);
-      console_.ClearPage();
-      console_.EndProgram();
+    case keychar::kEscape: EndFromEscape(console_);
     case keychar::kEnter:
       entry_.open = false;
       return true;
@@ -70,8 +61,8 @@ bool Conversion::HandleControlKey(char key) {
 // After Backspace: the formatted echoes are blanked whole (the next echo
 // rewrites them); the others lose the character left of the cursor.
 void Conversion::EraseEcho() {
-  if (entry_.mode == EntryMode::kDecimal || entry_.mode == EntryMode::kOctal) {
-    BlankAt(10, 56, 15);
+  if (entry_.mode != EntryMode::kMenuChoice && BaseEntryFor(entry_.mode).echo == EntryEcho::kNumber) {
+    BlankAt(kEntryRow, kEchoColumn, kNumberEchoBlanks);
     return;
   }
   const int row = console_.CursorRow();

@@ -5,9 +5,9 @@
 #include <array>
 
 #include "app/options.h"
-#include "console/transfer.h"
+#include "conversion/base_entry.h"
 #include "conversion/conversion.h"
-#include "conversion/result_fields.h"
+#include "conversion/result_lines.h"
 #include "shell/shell_lines.h"
 #include "shell/silent_run.h"
 
@@ -17,15 +17,16 @@ namespace {
 // How a value names its base, and the menu key of that base's entry.
 struct ValueBase {
   std::string_view prefix;
-  char menu_key;
+  EntryMode mode;
+  char menu_key;  // the menu choice of its entry
   std::string_view name;
 };
 
 constexpr std::array<ValueBase, 4> kValueBases = {{
-    {"0x", '2', "hexadecimal"},
-    {"0b", '3', "binary"},
-    {"0o", '4', "octal"},
-    {"", '1', "decimal"},  // no prefix
+    {"0x", EntryMode::kHex, '2', "hexadecimal"},
+    {"0b", EntryMode::kBinary, '3', "binary"},
+    {"0o", EntryMode::kOctal, '4', "octal"},
+    {"", EntryMode::kDecimal, '1', "decimal"},  // no prefix
 }};
 
 const ValueBase& BaseOf(std::string_view value) {
@@ -42,10 +43,10 @@ const ValueBase& BaseOf(std::string_view value) {
 // "Decimal: 255." and the three others, as the result fields show them.
 std::string ResultLines(const ConversionState& state) {
   std::string lines;
-  for (const ResultField& field : kResultFields) {
-    const std::string shown = ShownText(field, state);
+  for (const ResultLine& line : kResultLines) {
+    const std::string shown = ShownText(line, state);
     const std::string_view text = TrimBlanks(shown);
-    lines += std::string(field.label) + (text.empty() ? "" : " ") + std::string(text) + "\n";
+    lines += std::string(line.label) + (text.empty() ? "" : " ") + std::string(text) + "\n";
   }
   return lines;
 }
@@ -58,6 +59,13 @@ ShellAnswer ConvertLine(std::string_view line, bool complement) {
   const std::string_view digits = value.substr(base.prefix.size());
   const std::string named = "'" + std::string(value) + "': ";
   if (digits.empty()) return ShellAnswer{kExitUsage, "", named + "no digits"};
+  // The entry would drop the characters beyond its length without a beep.
+  const std::size_t limit = BaseEntryFor(base.mode).limit;
+  if (digits.size() > limit) {
+    return ShellAnswer{kExitUsage, "",
+                       named + "longer than the " + std::to_string(limit) + " characters the " +
+                           std::string(base.name) + " entry takes"};
+  }
 
   SilentRun run;
   Conversion& conversion = run.ProgramOf().conversion();
@@ -66,13 +74,6 @@ ShellAnswer ConvertLine(std::string_view line, bool complement) {
   steps.AddKey(ExtendedKey(scan::kF1 + 9), 0);  // F10: the conversion screen
   steps.AddKey(CharacterKey(base.menu_key), 1);
   for (char c : digits) steps.AddKey(CharacterKey(c), 1);
-  // A character beyond the entry's length is dropped without a beep: the
-  // entry then holds less than was typed, which is refused all the same.
-  steps.AddAction(
-      [&conversion, digits] {
-        if (conversion.Entry().text != digits) throw ProgramEnd{kKeyRefused};
-      },
-      1);
   steps.AddKey(CharacterKey(keychar::kEnter), 1);
   steps.AddAction([&] { lines += ResultLines(conversion.State()); }, 1);
   if (complement) {

@@ -125,7 +125,8 @@ TEST(Operations, TableOfCases) {
       CalcRegisters expected = Load(c.after, false);
       EXPECT_EQ(Describe(r), Describe(expected));
       // Enter, Roll and Clear Stack leave the flag; every other operation sets it.
-      const bool flag_kept = c.key_action == KeyAction::kEnter || c.key_action == KeyAction::kClearStack || c.key_action == KeyAction::kRoll;
+      const bool flag_kept = c.key_action == KeyAction::kEnter || c.key_action == KeyAction::kClearStack ||
+                             c.key_action == KeyAction::kRoll;
       EXPECT_EQ(r.lift_flag, flag_kept ? lift_before : true);
       EXPECT_EQ(NumberText(r.memory_register[0]), " 77");  // operations never touch the memories
     }

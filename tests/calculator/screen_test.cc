@@ -21,8 +21,10 @@ TEST(CalculatorPage, SinglePageModeDrawsTheSamePageOnPage0) {
   ProgramRun multi, single(0x6D);
   multi.Run("");
   single.Run("");
-  EXPECT_EQ(PageText(single.console().PageCells(TitlePage)), PageText(multi.console().PageCells(tallywick::CalculatorPage)));
-  EXPECT_EQ(PageColours(single.console().PageCells(TitlePage)), PageColours(multi.console().PageCells(tallywick::CalculatorPage)));
+  const Page& single_page = single.console().PageCells(TitlePage);
+  const Page& multi_page = multi.console().PageCells(tallywick::CalculatorPage);
+  EXPECT_EQ(PageText(single_page), PageText(multi_page));
+  EXPECT_EQ(PageColours(single_page), PageColours(multi_page));
 }
 
 TEST(CalculatorPage, F9ShowsTheLogicLegendWithRow19Empty) {

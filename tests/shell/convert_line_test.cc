@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion/result_fields.h"
+#include "conversion/result_lines.h"
 #include "shell/shell_lines.h"
 #include "tests/shell/scripted_screens.h"
 
@@ -69,10 +69,13 @@ const ConvertCase kConvertCases[] = {
     {"0x1G", false, "2 1G", "'0x1G': the hexadecimal entry refuses it", kUsage},
     {"0b1021", false, "3 1021", "'0b1021': the binary entry refuses it", kUsage},
     {"0o18", false, "4 18", "'0o18': the octal entry refuses it", kUsage},
-    {"12345678", false, "", "'12345678': the decimal entry refuses it", kUsage},
-    {"0x123456", false, "", "'0x123456': the hexadecimal entry refuses it", kUsage},
-    {"0b000011110000111100001", false, "", "'0b000011110000111100001': the binary entry refuses it", kUsage},
-    {"0o12345670", false, "", "'0o12345670': the octal entry refuses it", kUsage},
+    {"12345678", false, "", "'12345678': longer than the 7 characters the decimal entry takes", kUsage},
+    {"-1234567", false, "", "'-1234567': longer than the 7 characters the decimal entry takes", kUsage},
+    {"0x123456", false, "", "'0x123456': longer than the 5 characters the hexadecimal entry takes", kUsage},
+    {"0b000011110000111100001", false, "",
+     "'0b000011110000111100001': longer than the 20 characters the binary entry takes", kUsage},
+    {"0o12345670", false, "", "'0o12345670': longer than the 7 characters the octal entry takes", kUsage},
+    {"-123456", false, "1 -123456", "Out of Range", kMessage},  // seven characters with the "-": taken
     {"0x", false, "", "'0x': no digits", kUsage},
     {"", false, "", "'': no digits", kUsage},
 };
@@ -102,11 +105,11 @@ TEST_P(ConvertLineTestOnKeys, IsWhatTheConversionScreenShowsForTheSameKeys) {
   switch (c.status) {
     case 0: {
       std::string shown;
-      for (const ResultField& field : kResultFields) {
-        // The binary text may run one column past its blanked span.
-        const std::string text =
-            screens.ShownText(field.row, field.blank_column, field.blank_column + field.blank_count);
-        shown += std::string(field.label) + " " + text + "\n";
+      for (const ResultLine& line : kResultLines) {
+        // The binary text may run one column past its field.
+        const ResultField& field = *line.field;
+        shown += std::string(line.label) + " " + screens.ShownText(field.row, field.column, field.column + field.width) +
+                 "\n";
       }
       EXPECT_EQ(screens.Beeps(), 0) << c.keys;
       EXPECT_TRUE(std::string_view(c.lines).ends_with(shown)) << c.keys << " shows\n" << shown;
