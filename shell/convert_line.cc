@@ -8,6 +8,7 @@
 #include "conversion/base_entry.h"
 #include "conversion/conversion.h"
 #include "conversion/result_lines.h"
+#include "shell/quoted.h"
 #include "shell/shell_lines.h"
 #include "shell/silent_run.h"
 
@@ -57,13 +58,19 @@ ShellAnswer ConvertLine(std::string_view line, bool complement) {
   const std::string_view value = TrimBlanks(line);  // " 255 " is the value 255
   const ValueBase& base = BaseOf(value);
   const std::string_view digits = value.substr(base.prefix.size());
-  const std::string named = "'" + std::string(value) + "': ";
+  const std::string named = Quoted(value) + ": ";
+  const std::string refused = named + "the " + std::string(base.name) + " entry refuses it";
   if (digits.empty()) return ShellAnswer{kExitUsage, "", named + "no digits"};
+  const BaseEntry& entry = BaseEntryFor(base.mode);
+  // Only what the entry takes is typed: a control character would act as
+  // its key there (Esc ends the program, Enter the entry).
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (!EntryTakes(entry, digits.substr(0, i), digits[i])) return ShellAnswer{kExitUsage, "", refused};
+  }
   // The entry would drop the characters beyond its length without a beep.
-  const std::size_t limit = BaseEntryFor(base.mode).limit;
-  if (digits.size() > limit) {
+  if (digits.size() > entry.limit) {
     return ShellAnswer{kExitUsage, "",
-                       named + "longer than the " + std::to_string(limit) + " characters the " +
+                       named + "longer than the " + std::to_string(entry.limit) + " characters the " +
                            std::string(base.name) + " entry takes"};
   }
 
@@ -80,8 +87,7 @@ ShellAnswer ConvertLine(std::string_view line, bool complement) {
     steps.AddKey(CharacterKey('5'), 1);
     steps.AddAction([&] { lines += ResultLines(conversion.State()); }, 1);
   }
-  ShellAnswer answer =
-      run.Run([&](int) { return named + "the " + std::string(base.name) + " entry refuses it"; });
+  ShellAnswer answer = run.Run([&refused](int) { return refused; });
   if (answer.status == 0) answer.output = std::move(lines);
   return answer;
 }

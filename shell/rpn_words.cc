@@ -5,6 +5,7 @@
 #include "calculator/key_action.h"
 #include "calculator/word_table.h"
 #include "numtext/numtext.h"
+#include "shell/quoted.h"
 
 namespace tallywick {
 namespace {
@@ -41,7 +42,7 @@ KeyCode KeyOf(KeyAction action) {
 }  // namespace
 
 std::string NamedWord(int position, std::string_view word) {
-  return "word " + std::to_string(position) + " '" + std::string(word) + "': ";
+  return "word " + std::to_string(position) + " " + Quoted(word) + ": ";
 }
 
 LineWords ParseWords(std::string_view line) {

@@ -33,7 +33,7 @@ ShellAnswer SilentRun::Run(const std::function<std::string(int word)>& refused) 
       break;
     default:  // the fatal report
       answer.status = kExitFatalError;
-      answer.message = program_.FatalReport();
+      answer.message = program_.FatalReport().empty() ? "the program ended without an answer" : program_.FatalReport();
       break;
   }
   return answer;

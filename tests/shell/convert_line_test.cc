@@ -69,6 +69,8 @@ const ConvertCase kConvertCases[] = {
     {"0x1G", false, "2 1G", "'0x1G': the hexadecimal entry refuses it", kUsage},
     {"0b1021", false, "3 1021", "'0b1021': the binary entry refuses it", kUsage},
     {"0o18", false, "4 18", "'0o18': the octal entry refuses it", kUsage},
+    {"1\x1b", false, "", "'1\\x1b': the decimal entry refuses it", kUsage},  // Esc is no digit: never pressed
+    {"1\r2", false, "", "'1\\x0d2': the decimal entry refuses it", kUsage},
     {"12345678", false, "", "'12345678': longer than the 7 characters the decimal entry takes", kUsage},
     {"-1234567", false, "", "'-1234567': longer than the 7 characters the decimal entry takes", kUsage},
     {"0x123456", false, "", "'0x123456': longer than the 5 characters the hexadecimal entry takes", kUsage},

@@ -101,6 +101,7 @@ const RpnCase kRpnCases[] = {
     {"2 sto", "", "word 2 'sto': needs a memory number 1 to 6 after it", "", kUsage},
     {"2 sto 7", "", "word 3 '7': not a memory number 1 to 6", "", kUsage},
     {"2 rcl x", "", "word 3 'x': not a memory number 1 to 6", "", kUsage},
+    {"1 \x1b[2J", "", "word 2 '\\x1b[2J': not a number and not a word", "", kUsage},  // no control byte in a message
 };
 
 std::vector<std::string> Lines(const std::string& text) {
