@@ -1,5 +1,5 @@
-// --rpn: the keys of the words pressed on the calculator of a fresh program,
-// X read from its registers.
+// --rpn: the keys of the words pressed on the calculator of a fresh program;
+// the answer is the number its X field stands for, and the stack levels.
 #include "app/options.h"
 #include "calculator/calculator.h"
 #include "numtext/numtext.h"
@@ -32,7 +32,8 @@ ShellAnswer RpnLine(std::string_view line, bool stack) {
     }
   }
   ShellAnswer answer = run.Run([&words](int word) {
-    return NamedWord(word, words.words[word - 1]) + "the calculator's entry refuses it";
+    const std::string_view text = word >= 1 ? words.words[word - 1] : std::string_view();
+    return NamedWord(word, text) + "the calculator's entry refuses it";
   });
   if (answer.status != 0) return answer;
   const CalcRegisters& r = calculator.Registers();

@@ -3,6 +3,7 @@
 #include "app/options.h"
 
 namespace tallywick {
+
 std::string_view TrimBlanks(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
