@@ -28,7 +28,7 @@ void Console::SetPages(int active, int visible) {
   // the colours; the program enters it once, at the title screen.
   if (!text_mode_selected_) {
     text_mode_selected_ = true;
-    pages_.fill(kBlankPage);
+    pages_ = kBlankPages;
     attribute_ = kNormalAttribute;
   }
   active_ = active;
