@@ -113,8 +113,13 @@ void Console::WriteSpaces(int count) {
   for (int i = 0; i < blanks; ++i) PutCharacter(' ');
 }
 
+// In the normal colours, as every screen clears, a copy of the blank page.
 void Console::ClearPage() {
-  pages_[active_].fill(Cell{' ', attribute_});
+  if (attribute_ == kNormalAttribute) {
+    pages_[active_] = kBlankPages[0];
+  } else {
+    pages_[active_].fill(Cell{' ', attribute_});
+  }
   row_ = 1;
   column_ = 1;
 }
