@@ -41,6 +41,7 @@ constexpr TrappedError kTrappedErrors[] = {
 Place Program::ErrorDispatch(const RaisedError& error) {
   for (const TrappedError& row : kTrappedErrors) {
     if (row.code != error.code) continue;
+    shown_error_message_ = row.message;
     if (row.screen == MessageScreen::kCalculator) {
       calculator_->ShowCalcError(row.message);
     } else {

@@ -9,6 +9,7 @@
 #include "app/program.h"
 #include "console/console.h"
 #include "console/terminal_backend.h"
+#include "shell/shell_mode.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     case ParsedOptions::Action::kHelp: std::fputs(HelpText().c_str(), stdout); return kExitNormal;
     case ParsedOptions::Action::kVersion: std::printf("tallywick %s\n", kVersion.data()); return kExitNormal;
     case ParsedOptions::Action::kError: return Usage(parsed.error);
+    case ParsedOptions::Action::kShell: return RunShell(parsed.shell);
     case ParsedOptions::Action::kRun: break;
   }
   if (!StandardStreamsAreTerminals()) {

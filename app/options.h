@@ -14,26 +14,49 @@
 namespace tallywick {
 
 struct OptionSpec {
-  std::string_view name;      // "--equipment-byte"
-  std::string_view argument;  // "N", or empty for a flag
-  std::string_view help;      // one line for --help
+  std::string_view name;        // "--equipment-byte"
+  std::string_view argument;    // "N", or empty for a flag
+  std::string_view help;        // one line for --help
+  std::string_view short_name;  // "-r", or empty
 };
 
-inline constexpr std::array<OptionSpec, 4> kOptionTable = {{
-    {"--equipment-byte", "N", "start as a PC with equipment byte N (0-255 or 0x00-0xFF)"},
-    {"--single-page", "", "start in single-page mode (as --equipment-byte=0x6D)"},
-    {"--help", "", "show this help and exit"},
-    {"--version", "", "show the version and exit"},
+inline constexpr std::array<OptionSpec, 8> kOptionTable = {{
+    {"--equipment-byte", "N", "start as a PC with equipment byte N (0-255 or 0x00-0xFF)", ""},
+    {"--single-page", "", "start in single-page mode (as --equipment-byte=0x6D)", ""},
+    {"--rpn", "WORDS", "run WORDS on the calculator and print X (- reads lines)", "-r"},
+    {"--stack", "", "with --rpn: print the four stack levels and X", ""},
+    {"--convert", "VALUE", "print the four bases of VALUE (- reads lines)", "-c"},
+    {"--complement", "", "with --convert: also its 16-bit two's complement", ""},
+    {"--help", "", "show this help and exit", ""},
+    {"--version", "", "show the version and exit", ""},
 }};
 
+// "-r, --rpn=WORDS", "--help": an option as --help and the manual show it.
+std::string OptionForm(const OptionSpec& option);
+
+// A run without a screen: the calculator on a line of words, or the
+// conversion of a value; "-" as the argument reads one per line of input.
+struct ShellRequest {
+  enum class Mode { kNone, kRpn, kConvert };
+  Mode mode = Mode::kNone;
+  std::string argument;     // the words, the value, or "-"
+  bool stack = false;       // --stack
+  bool complement = false;  // --complement
+};
+
 struct ParsedOptions {
-  enum class Action { kRun, kHelp, kVersion, kError };
+  enum class Action { kRun, kHelp, kVersion, kError, kShell };
   Action action = Action::kRun;
   ProgramOptions program;
   std::string error;  // for kError: what was wrong, in one line
+  ShellRequest shell;  // for kShell
 };
 
 ParsedOptions ParseOptions(const std::vector<std::string_view>& arguments);
+
+struct CalcWord;
+// "sto N", "sqrt": a calculator word as --help and the manual show it.
+std::string WordForm(const CalcWord& word);
 
 // The text --help prints.
 std::string HelpText();

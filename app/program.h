@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
 #include "console/transfer.h"
@@ -14,6 +15,9 @@ namespace tallywick {
 
 class Calculator;
 class Conversion;
+
+// The equipment byte of a PC with two diskette drives: single-page mode.
+inline constexpr std::uint8_t kSinglePageEquipmentByte = 0x6D;
 
 struct ProgramOptions {
   // Chooses the start mode as a PC's equipment-list byte would: 0x2D and
@@ -38,6 +42,9 @@ class Program {
   // The report line of a fatal error ("ERROR  7 ERROR LINE  1000 "), empty
   // when the run did not end with one.
   const std::string& FatalReport() const { return fatal_report_; }
+  // The message the error trap showed last, as the screen shows it (" Out of
+  // Range "); empty while none was shown.
+  std::string_view ShownErrorMessage() const { return shown_error_message_; }
 
   // The error trap: shows the message of a handled code and names the place
   // to resume at; any other code ends the program with the fatal report
@@ -58,6 +65,7 @@ class Program {
   bool single_page_mode_ = false;     // 0: multi-page, 1: every screen on page 0
   bool second_legend_shown_ = false;  // the calculator shows its logic legend
   std::string fatal_report_;          // the line FatalErrorReport wrote
+  std::string_view shown_error_message_;  // the message the error trap showed last
 };
 
 }  // namespace tallywick

@@ -30,10 +30,19 @@ class Calculator {
   void ShowAllRegisters();      // the stack, the memories and the X field as last shown
   void ShowX();                 // X at row 21, column 52
 
+  // A number the keyboard cannot type (a sign, an exponent), given as its text
+  // while the entry step waits with an empty entry line: X takes its value
+  // with the stack lift of a typed number.  A text too large for a double
+  // raises kOutOfRange.
+  void EnterValue(std::string_view text);
+
   // --- read-back -------------------------------------------------------------
   CalcRegisters& Registers() { return state_.registers; }
   const CalculatorState& State() const { return state_; }
   const std::string& EntryLine() const { return state_.entry_line; }
+  // The number the X field stands for: the number being typed while there is
+  // one (what the next operation key puts into X), else X.
+  Double ShownX() const;
   KeyAction CurrentAction() const { return state_.key_action; }
 
   // --- error messages (calc_error.cc) --------------------------------------
@@ -52,6 +61,7 @@ class Calculator {
   void ResetEntry();
   PassEnd RunPass();
   void ReadEntry();
+  void LiftForNewNumber();
   void EchoEntry();
   PassEnd Dispatch();
   void WriteXField(int column, const std::string& text);

@@ -66,13 +66,31 @@ void Calculator::ReadEntry() {
       console_.MoveCursor(kXFieldRow, kXFieldColumn, 0);
       console_.WriteSpaces(kFieldWidth);
     }
-    if (state_.registers.lift_flag) {  // the stack lift: a new number pushes the old X
-      state_.registers.lift_flag = false;
-      PushX(state_.registers);
-      ShowStack();
-    }
+    LiftForNewNumber();
     EchoEntry();
   }
+}
+
+Double Calculator::ShownX() const {
+  return state_.entry_line.empty() ? state_.registers.register_x : ReadNumber(state_.entry_line);
+}
+
+// The stack lift: a new number pushes the old X when the last operation left
+// the lift flag set.
+void Calculator::LiftForNewNumber() {
+  if (!state_.registers.lift_flag) return;
+  state_.registers.lift_flag = false;
+  PushX(state_.registers);
+  ShowStack();
+}
+
+// Read first, so that a number out of range raises with nothing changed; then
+// the lift of a new number, and X takes the value as the operation key after
+// a typed number would give it.  The entry line stays empty.
+void Calculator::EnterValue(std::string_view text) {
+  const Double value = ReadNumber(text);
+  LiftForNewNumber();
+  state_.registers.register_x = value;
 }
 
 // "." shows as "0." and "0" as "0"; any other entry as its value in the

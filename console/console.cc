@@ -28,7 +28,7 @@ void Console::SetPages(int active, int visible) {
   // the colours; the program enters it once, at the title screen.
   if (!text_mode_selected_) {
     text_mode_selected_ = true;
-    pages_.fill(Page{});
+    pages_ = kBlankPages;
     attribute_ = kNormalAttribute;
   }
   active_ = active;
@@ -86,6 +86,12 @@ void Console::WriteText(std::string_view text) {
     column_ = 1;
     ++row_;
   }
+  if (length > 0 && row_ <= kRows && column_ + length - 1 <= kColumns) {  // within the row: no wrap, no scroll
+    Cell* cell = &pages_[active_][CellIndex(row_, column_)];
+    for (char c : text) *cell++ = Cell{static_cast<std::uint8_t>(c), attribute_};
+    column_ += length;
+    return;
+  }
   for (char c : text) PutCharacter(static_cast<std::uint8_t>(c));
 }
 
@@ -97,11 +103,23 @@ void Console::WriteLine(std::string_view text) {
 
 void Console::WriteSpaces(int count) {
   CheckRange(count, 0, 1 << 30, kSiteWriteSpaces);
-  for (int i = 0; i < count % kColumns; ++i) PutCharacter(' ');
+  const int blanks = count % kColumns;
+  if (blanks > 0 && row_ <= kRows && column_ + blanks - 1 <= kColumns) {  // within the row: no wrap, no scroll
+    Cell* cell = &pages_[active_][CellIndex(row_, column_)];
+    std::fill(cell, cell + blanks, Cell{' ', attribute_});
+    column_ += blanks;
+    return;
+  }
+  for (int i = 0; i < blanks; ++i) PutCharacter(' ');
 }
 
+// In the normal colours, as every screen clears, a copy of the blank page.
 void Console::ClearPage() {
-  pages_[active_].fill(Cell{' ', attribute_});
+  if (attribute_ == kNormalAttribute) {
+    pages_[active_] = kBlankPages[0];
+  } else {
+    pages_[active_].fill(Cell{' ', attribute_});
+  }
   row_ = 1;
   column_ = 1;
 }

@@ -82,7 +82,7 @@ class Console {
   bool ConsumedByTrap(const KeyCode& key);
 
   ConsoleBackend& backend_;
-  std::array<Page, kPageCount> pages_{};
+  std::array<Page, kPageCount> pages_ = kBlankPages;
   int active_ = 0;
   int visible_ = 0;
   bool text_mode_selected_ = false;  // set by the first SetPages

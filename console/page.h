@@ -32,6 +32,11 @@ struct Cell {
 // Cells row by row; row r, column c (both from 1) is at (r-1)*kColumns + (c-1).
 using Page = std::array<Cell, kRows * kColumns>;
 
+// Every page blank in the normal colours, as a console starts.  Defined in
+// page.cc, out of sight of the code that copies it, so that the copy is one
+// block move rather than a store per cell.
+extern const std::array<Page, kPageCount> kBlankPages;
+
 inline constexpr int CellIndex(int row, int column) { return (row - 1) * kColumns + (column - 1); }
 
 }  // namespace tallywick

@@ -1,18 +1,22 @@
 // ShowConversion: the four texts in the result fields of rows 15 and 17.
 #include "conversion/conversion.h"
-#include "conversion/conversion_frame.h"
+#include "conversion/result_lines.h"
 
 namespace tallywick {
 
+std::string ShownText(const ResultLine& line, const ConversionState& state) {
+  const std::string& text = state.*line.text;
+  return line.as_number ? FormattedNumberText(text) : text;
+}
+
+// Every field is blanked before any is written; the binary text may run one
+// column past its field.
 void Conversion::ShowConversion() {
-  for (const ResultField& field : {kDecimalField, kBinaryField, kHexadecimalField, kOctalField}) {
-    BlankAt(field.row, field.column, field.width);
+  for (const ResultLine& line : kResultLines) BlankAt(line.field->row, line.field->column, line.field->width);
+  for (const ResultLine& line : kResultLines) {
+    const std::string text = ShownText(line, state_);
+    if (!text.empty()) WriteAt(line.field->row, line.field->text_column, text);
   }
-  WriteNumberAt(kDecimalField.row, kDecimalField.text_column, state_.decimal_text);
-  WriteAt(kBinaryField.row, kBinaryField.text_column, state_.binary_text);  // up to 25 characters
-  WriteAt(kHexadecimalField.row, kHexadecimalField.text_column, state_.hex_text);
-  // the octal digits read as a decimal number
-  WriteNumberAt(kOctalField.row, kOctalField.text_column, state_.octal_text);
 }
 
 }  // namespace tallywick

@@ -8,6 +8,7 @@
 #include "conversion/conversion.h"
 #include "conversion/conversion_frame.h"
 #include "conversion/conversion_tables.h"
+#include "conversion/result_lines.h"
 
 namespace tallywick {
 namespace {
@@ -46,8 +47,7 @@ void Conversion::DrawConversionScreen() {
 
   WriteKeyLegends(console_, kMenuLegend);
 
-  WriteAt(kDecimalField.row, kConvLabelColumn, WithBlanks("Decimal:", 22) + "Binary:");
-  WriteAt(kHexadecimalField.row, kConvLabelColumn, WithBlanks("Hexadecimal:", 18) + "Octal:");
+  for (const ResultLine& line : kResultLines) WriteAt(line.field->row, line.label_column, line.label);
   WriteAt(kConvFootRow, kConvFootColumn, "*** ESC to End Program *** ");
 }
 

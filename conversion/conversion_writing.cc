@@ -2,6 +2,7 @@
 // laid out in the format derived from its own text.  The cursor stays hidden.
 #include "calculator/display_format.h"
 #include "conversion/conversion.h"
+#include "conversion/result_lines.h"
 
 namespace tallywick {
 
@@ -15,11 +16,15 @@ void Conversion::BlankAt(int row, int column, int count) {
   console_.WriteSpaces(count);
 }
 
-// "0017" is written as "    17.": leading zeros and blanks of the text widen
-// the field.  An empty text writes nothing.
+std::string FormattedNumberText(std::string_view text) {
+  if (text.empty()) return "";
+  return FormatNumber(ChooseDisplayFormat(text), ReadNumber(text));
+}
+
+// An empty text writes nothing.
 void Conversion::WriteNumberAt(int row, int column, std::string_view text) {
   if (text.empty()) return;
-  WriteAt(row, column, FormatNumber(ChooseDisplayFormat(text), ReadNumber(text)));
+  WriteAt(row, column, FormattedNumberText(text));
 }
 
 }  // namespace tallywick

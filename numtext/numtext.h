@@ -84,6 +84,8 @@ std::string FormatNumber(std::string_view format, Single);
 // Reads a decimal number at the start of a text (blanks skipped anywhere, an
 // optional sign, digits with one point, an optional E or D exponent).
 Double ReadNumber(std::string_view text);
+// How many characters of `text` ReadNumber uses: "12a3" gives 2, "-1.5E3" 6.
+std::size_t ReadNumberLength(std::string_view text);
 
 std::int16_t ToInt16(Double);  // nearest, halves away from zero; kOutOfRange outside 16 bits
 std::int16_t ToInt16(Single);

@@ -44,6 +44,7 @@ struct DecimalText {
   bool more_nonzero = false;  // nonzero digits beyond the kept ones
   int power = 0;              // value = digits * 10^power (+ the digits beyond)
   std::uint64_t leading = 0;  // the first 19 digits as a number (all of them when count <= 19)
+  std::size_t end = 0;        // where the reading stopped: the first character not used
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
@@ -93,6 +94,7 @@ DecimalText Scan(std::string_view text) {
     }
     number.power += negative_power ? -power : power;
   }
+  number.end = at;
   while (number.count > 0 && number.digits[number.count - 1] == '0') {
     --number.count;
     ++number.power;
@@ -224,6 +226,8 @@ Double ReadExactly(const DecimalText& number) {
 }
 
 }  // namespace
+
+std::size_t ReadNumberLength(std::string_view text) { return Scan(text).end; }
 
 Double ReadNumber(std::string_view text) {
   const DecimalText number = Scan(text);

@@ -55,6 +55,54 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase{{"-x"}, Action::kError, 0},
                       OptionCase{{"file.txt"}, Action::kError, 0}));
 
+// The shell modes: the request each command line makes, or its error.
+struct ShellCase {
+  std::vector<std::string_view> arguments;
+  ShellRequest::Mode mode;  // kNone: a usage error
+  std::string_view argument = "";
+  bool stack = false;
+  bool complement = false;
+};
+
+using Mode = ShellRequest::Mode;
+
+class ParseShellOptionsTest : public ::testing::TestWithParam<ShellCase> {};
+
+TEST_P(ParseShellOptionsTest, GivesTheRequestOrAnError) {
+  const ShellCase& c = GetParam();
+  const ParsedOptions parsed = ParseOptions(c.arguments);
+  if (c.mode == Mode::kNone) {
+    EXPECT_EQ(parsed.action, Action::kError);
+    EXPECT_FALSE(parsed.error.empty());
+    return;
+  }
+  ASSERT_EQ(parsed.action, Action::kShell) << parsed.error;
+  EXPECT_EQ(parsed.shell.mode, c.mode);
+  EXPECT_EQ(parsed.shell.argument, c.argument);
+  EXPECT_EQ(parsed.shell.stack, c.stack);
+  EXPECT_EQ(parsed.shell.complement, c.complement);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseShellOptionsTest,
+    ::testing::Values(ShellCase{{"--rpn", "2 3 +"}, Mode::kRpn, "2 3 +"},
+                      ShellCase{{"-r", "2 3 +", "--stack"}, Mode::kRpn, "2 3 +", true},
+                      ShellCase{{"--stack", "--rpn=1 chs"}, Mode::kRpn, "1 chs", true},
+                      ShellCase{{"-r", "-"}, Mode::kRpn, "-"},
+                      ShellCase{{"-r", "-5"}, Mode::kRpn, "-5"},
+                      ShellCase{{"--convert", "-1"}, Mode::kConvert, "-1"},
+                      ShellCase{{"-c", "0x1F", "--complement"}, Mode::kConvert, "0x1F", false, true},
+                      ShellCase{{"--convert=-"}, Mode::kConvert, "-"},
+                      ShellCase{{"--rpn"}, Mode::kNone},
+                      ShellCase{{"-c"}, Mode::kNone},
+                      ShellCase{{"--stack"}, Mode::kNone},
+                      ShellCase{{"-c", "1", "--stack"}, Mode::kNone},
+                      ShellCase{{"-r", "1", "--complement"}, Mode::kNone},
+                      ShellCase{{"-r", "1", "-c", "1"}, Mode::kNone},
+                      ShellCase{{"-r", "1", "--single-page"}, Mode::kNone},
+                      ShellCase{{"--equipment-byte=0x2D", "-c", "1"}, Mode::kNone},
+                      ShellCase{{"-rx"}, Mode::kNone}));
+
 TEST(HelpText, NamesEveryOptionOfTheTable) {
   const std::string help = HelpText();
   for (const OptionSpec& option : kOptionTable) {

@@ -17,11 +17,6 @@ const ManualPage& Manual() {
   return page;
 }
 
-// "--equipment-byte=N", "--help": an option as a user writes it.
-std::string OptionForm(const OptionSpec& option) {
-  return std::string(option.name) + (option.argument.empty() ? "" : "=" + std::string(option.argument));
-}
-
 std::set<std::string> TableOptionNames() {
   std::set<std::string> names;
   for (const OptionSpec& option : kOptionTable) names.emplace(option.name);

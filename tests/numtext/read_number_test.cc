@@ -97,5 +97,18 @@ TEST(ReadNumberTest, ManyDigits) {
   EXPECT_EQ(ReadNumber("0." + std::string(500, '0') + "1E510"), ReadNumber("1E9"));
 }
 
+// Where the reading stops: the first character that is out of order.
+TEST(ReadNumberTest, LengthIsWhereTheReadingStops) {
+  const struct {
+    const char* text;
+    std::size_t length;
+  } cases[] = {
+      {"", 0},         {"12", 2},       {"12a3", 2},   {"-1.5E3", 6}, {"+7", 2},     {"1.5.3", 3},
+      {"1e+2", 4},     {"6.022D23", 8}, {"1E", 2},     {"E5", 2},     {"-", 1},      {"x", 0},
+      {"0x1F", 1},     {"1-2", 1},      {".", 1},      {"5.E1", 4},   {"1E-39x", 5},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadNumberLength(c.text), c.length) << c.text;
+}
+
 }  // namespace
 }  // namespace tallywick

@@ -1,0 +1,43 @@
+#include "shell/silent_run.h"
+
+#include "app/options.h"
+
+namespace tallywick {
+
+std::string_view TrimBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+SilentRun::SilentRun()
+    : backend_([this] { return !program_.ShownErrorMessage().empty(); }),
+      console_(backend_),
+      // Single-page mode draws the title and then only the screen in use: the
+      // conversion screen is drawn when F10 first reaches it.
+      program_(console_, ProgramOptions{kSinglePageEquipmentByte}) {
+  backend_.AddKey(CharacterKey(' '), 0);  // any key ends the title
+}
+
+ShellAnswer SilentRun::Run(const std::function<std::string(int word)>& refused) {
+  const int status = program_.Run();
+  ShellAnswer answer;
+  switch (status) {
+    case kKeysUsedUp: break;
+    case kErrorShown:
+      answer.status = kExitFatalError;
+      answer.message = TrimBlanks(program_.ShownErrorMessage());
+      break;
+    case kKeyRefused:
+      answer.status = kExitUsage;
+      answer.message = refused(backend_.CurrentWord());
+      break;
+    default:  // the fatal report
+      answer.status = kExitFatalError;
+      answer.message = program_.FatalReport().empty() ? "the program ended without an answer" : program_.FatalReport();
+      break;
+  }
+  return answer;
+}
+
+}  // namespace tallywick

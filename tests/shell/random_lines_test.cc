@@ -1,0 +1,51 @@
+// Whatever a line holds, each shell mode answers it with one of its three
+// statuses: an answer and no message, or a message and no answer.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "calculator/word_table.h"
+#include "shell/shell_lines.h"
+
+namespace tallywick {
+namespace {
+
+// Lines of words, numbers, pieces of both and stray bytes, from a fixed seed.
+std::vector<std::string> RandomLines(int count) {
+  std::mt19937 random(13);
+  std::vector<std::string> pieces = {"0",  "1",   "7",    "65535", "-32768", "1E38", "1.8E38", "1e-40", ".",
+                                     "-",  "+",   "0x1F", "0b1",   "0o7",    "9999999999999999", "1.5.",
+                                     "E",  "sto", "\t",   "\x01",  "\xff",   "12a3", "  "};
+  for (const CalcWord& word : kWordTable) pieces.emplace_back(word.word);
+  std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+  std::uniform_int_distribution<int> length(0, 12), byte(0, 255), coin(0, 9);
+  std::vector<std::string> lines;
+  for (int n = 0; n < count; ++n) {
+    std::string line;
+    for (int i = length(random); i > 0; --i) {
+      line += coin(random) == 0 ? std::string(1, static_cast<char>(byte(random))) : pieces[pick(random)];
+      if (coin(random) != 0) line += ' ';
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+void ExpectOneOfTheThreeAnswers(const ShellAnswer& answer, const std::string& line) {
+  ASSERT_TRUE(answer.status == 0 || answer.status == 1 || answer.status == 2) << line;
+  EXPECT_EQ(answer.output.empty(), answer.status != 0) << line;
+  EXPECT_EQ(answer.message.empty(), answer.status == 0) << line;
+  EXPECT_EQ(answer.message.find('\n'), std::string::npos) << line;
+}
+
+TEST(RandomLinesTest, EachModeAnswersEveryLine) {
+  for (const std::string& line : RandomLines(20000)) {
+    ExpectOneOfTheThreeAnswers(RpnLine(line, line.size() % 2 == 0), line);
+    ExpectOneOfTheThreeAnswers(ConvertLine(line, line.size() % 2 == 0), line);
+  }
+}
+
+}  // namespace
+}  // namespace tallywick
