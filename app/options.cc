@@ -38,8 +38,8 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& arguments) {
   bool single_page = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
-    if (argument == "--help") return ParsedOptions{ParsedOptions::Action::kHelp, {}, {}};
-    if (argument == "--version") return ParsedOptions{ParsedOptions::Action::kVersion, {}, {}};
+    if (argument == "--help") return ParsedOptions{ParsedOptions::Action::kShowHelp, {}, {}};
+    if (argument == "--version") return ParsedOptions{ParsedOptions::Action::kShowVersion, {}, {}};
     if (argument == "--single-page") {
       single_page = true;
     } else if (argument == "--equipment-byte" || argument.starts_with("--equipment-byte=")) {

@@ -33,7 +33,7 @@ inline constexpr std::array<OptionSpec, 4> kOptionTable = {{
 }};
 
 struct ParsedOptions {
-  enum class Action { kRun, kHelp, kVersion, kError };
+  enum class Action { kRun, kShowHelp, kShowVersion, kError };
   Action action = Action::kRun;
   ProgramOptions program;
   std::string error;  // for kError: what was wrong, in one line

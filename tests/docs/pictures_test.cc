@@ -56,9 +56,9 @@ TEST_P(CommittedPictureTest, IsWhatTheProgramShowsNow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readme, CommittedPictureTest, ::testing::ValuesIn(kReadmePictures),
-                         [](const ::testing::TestParamInfo<ReadmePicture>& info) {
+                         [](const ::testing::TestParamInfo<ReadmePicture>& case_info) {
                            std::string name;
-                           for (char c : info.param.file.substr(0, info.param.file.find('.'))) {
+                           for (char c : case_info.param.file.substr(0, case_info.param.file.find('.'))) {
                              name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                            }
                            return name;
