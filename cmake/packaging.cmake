@@ -1,10 +1,6 @@
 # Installing and packaging: `make install` (PREFIX, DESTDIR), `make uninstall`
 # and `make package` (a Debian package).  Included from the top-level
 # CMakeLists.txt after every target is defined.
-if(NOT TARGET tallywick)
-  message(WARNING "No tallywick target: nothing to install or package.")
-  return()
-endif()
 include(GNUInstallDirs)
 
 # Installing and packaging need only what is installed, not every test and
