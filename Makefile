@@ -1,4 +1,6 @@
-# The two commands a newcomer needs: `make run` and `make test`.
+# The two commands a newcomer needs: `make run` and `make test`.  Each target
+# first installs the Debian packages it needs that are missing
+# (tools/install-deps.sh; with TALLYWICK_NO_INSTALL=1 it only names them).
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
@@ -8,6 +10,7 @@ TALLYWICK_WERROR ?=
 # More -DNAME=VALUE options for the configure step.
 CMAKE_OPTIONS ?=
 
+DEPS = tools/install-deps.sh
 CONFIGURE = tools/configure.sh
 OPTIONS = $(if $(TALLYWICK_WERROR),-DTALLYWICK_WERROR=$(TALLYWICK_WERROR)) $(CMAKE_OPTIONS)
 CTEST = ctest --output-on-failure -j $(JOBS) --test-dir
@@ -17,6 +20,7 @@ CTEST = ctest --output-on-failure -j $(JOBS) --test-dir
 
 # The program alone: build/tallywick.
 build:
+	@$(DEPS) run
 	@$(CONFIGURE) $(BUILD) $(OPTIONS)
 	cmake --build $(BUILD) --target tallywick -j $(JOBS)
 
@@ -24,6 +28,7 @@ run: build
 	$(BUILD)/tallywick
 
 test:
+	@$(DEPS) test
 	@$(CONFIGURE) $(BUILD) -DTALLYWICK_TESTS=ON $(OPTIONS)
 	cmake --build $(BUILD) -j $(JOBS)
 	$(CTEST) $(BUILD)
@@ -31,6 +36,7 @@ test:
 # Every test once more under AddressSanitizer (leak checking on) and
 # UndefinedBehaviorSanitizer.
 check:
+	@$(DEPS) check
 	@$(CONFIGURE) $(ASAN_BUILD) -DTALLYWICK_TESTS=ON -DTALLYWICK_WERROR=ON -DTALLYWICK_SANITIZE=ON \
 	  -DCMAKE_BUILD_TYPE=Debug $(CMAKE_OPTIONS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
@@ -40,23 +46,27 @@ check:
 # The fuzz targets: the committed corpora, then a fixed number of inputs from
 # a fixed seed.
 fuzz:
+	@$(DEPS) fuzz
 	TALLYWICK_WERROR=$(TALLYWICK_WERROR) fuzz/run-ci.sh
 
 # The number engine against the platform, then the program in a
 # pseudo-terminal; peer-bench: the latter beside a peer calculator.
 bench:
+	@$(DEPS) bench
 	@$(CONFIGURE) $(BUILD) -DTALLYWICK_BENCH=ON $(OPTIONS)
 	cmake --build $(BUILD) --target numtext_bench pty_bench -j $(JOBS)
 	$(BUILD)/bench/numtext/numtext_bench
 	$(BUILD)/bench/terminal/pty_bench
 
 peer-bench:
+	@$(DEPS) bench
 	@$(CONFIGURE) $(BUILD) -DTALLYWICK_BENCH=ON $(OPTIONS)
 	cmake --build $(BUILD) --target run_peer_bench -j $(JOBS)
 
 # Installed stripped. DESTDIR is taken from the command line:
 #   make install PREFIX=/usr DESTDIR=/tmp/stage
 install:
+	@$(DEPS) run
 	@$(CONFIGURE) $(BUILD) $(OPTIONS)
 	cmake --build $(BUILD) --target installable -j $(JOBS)
 	cmake --install $(BUILD) --prefix $(PREFIX) --strip
@@ -65,12 +75,14 @@ uninstall:
 	cmake --build $(BUILD) --target uninstall
 
 package:
+	@$(DEPS) package
 	@$(CONFIGURE) $(BUILD) $(OPTIONS)
 	cmake --build $(BUILD) --target installable -j $(JOBS)
 	cmake --build $(BUILD) --target package
 
 # Renders docs/pictures/*.svg and the icon again from the program itself.
 pictures:
+	@$(DEPS) pictures
 	@$(CONFIGURE) $(BUILD) -DTALLYWICK_PICTURES=ON $(OPTIONS)
 	cmake --build $(BUILD) --target pictures -j $(JOBS)
 
