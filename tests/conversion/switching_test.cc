@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::uint8_t kMultiPageByte = 0x2D;
 constexpr std::uint8_t kSinglePageByte = 0x6D;
-constexpr int kCalculatorPage = 2;
 
 const std::string kF10 = "<F10>";
 
