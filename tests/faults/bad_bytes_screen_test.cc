@@ -21,7 +21,9 @@ constexpr std::chrono::milliseconds kLongDeadline{120000};
 class BadBytesScreen : public ::testing::TestWithParam<std::tuple<BadBytesCase, Place>> {};
 
 TEST_P(BadBytesScreen, NothingReachesTheScreenAndTheNextKeysAreAnswered) {
-  const auto [c, place] = GetParam();
+  // Named copies: a lambda cannot capture a structured binding in every compiler.
+  const BadBytesCase c = std::get<0>(GetParam());
+  const Place place = std::get<1>(GetParam());
   const std::string bytes = BadBytes(c.source, c.size, c.seed);
   TmuxSession hit(TallywickInPane(kLongEscDelay));
   TmuxSession clean(TallywickInPane(kLongEscDelay));
