@@ -3,7 +3,7 @@
 # configures without the test and benchmark libraries (finding them is
 # disabled, so a folder that wanted them fails), and the folder afterwards
 # holds the program as its only executable and no object of tests/, bench/,
-# fuzz/ or tools/.
+# fuzz/ or tools/.  The folder is then ready for make test.
 #
 #   tools/check-program-build.sh [BUILD]   BUILD: a folder that does not exist yet (default: build)
 set -euo pipefail
@@ -29,4 +29,7 @@ expected only ./tallywick"
 objects=$(cd "$build" && find tests bench fuzz tools -name '*.o' 2>/dev/null || true)
 [ -z "$objects" ] || fail "make build compiled:
 $objects"
+# The folder is left as a plain make build leaves it, for make test to go on in.
+cmake -S "$root" -B "$build" -UCMAKE_DISABLE_FIND_PACKAGE_GTest -UCMAKE_DISABLE_FIND_PACKAGE_benchmark >/dev/null
+grep -q DISABLE_FIND_PACKAGE "$build/CMakeCache.txt" && fail "could not reset the folder's cache"
 echo "check-program-build: make build compiled the program alone: ok"
