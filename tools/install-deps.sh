@@ -19,6 +19,18 @@
 # profile may name other profiles.
 set -eu
 
+# libFuzzer's runtime comes in a package named by clang's version: that of
+# the clang installed, else of the one apt would install (14 on Debian 12).
+clang_runtime() {
+  version=""
+  if command -v clang >/dev/null 2>&1; then
+    version=$(clang -dumpversion | cut -d. -f1)
+  elif command -v apt-cache >/dev/null 2>&1; then
+    version=$(apt-cache depends clang 2>/dev/null | sed -n 's/^ *Depends: clang-\([0-9][0-9]*\)$/\1/p' | head -n 1)
+  fi
+  echo "libclang-rt-${version:-14}-dev"
+}
+
 # The packages of one profile, profiles it names expanded.
 packages_of() {
   case "$1" in
@@ -27,7 +39,7 @@ packages_of() {
     check) echo "test" ;;                 # the sanitizers come with g++
     bench) echo "run libbenchmark-dev" ;;
     peer) echo "orpie" ;;                 # the benchmark's peer calculator
-    fuzz) echo "run clang libclang-rt-14-dev" ;;
+    fuzz) echo "run clang $(clang_runtime)" ;;
     package) echo "run dpkg-dev man-db" ;;  # dpkg-shlibdeps; man -l reads the page
     man) echo "man-db" ;;
     pictures) echo "run" ;;
