@@ -49,7 +49,7 @@ TEST_P(CommittedPictureTest, IsWhatTheProgramShowsNow) {
   ASSERT_TRUE(std::filesystem::exists(path)) << path << " is missing: run make pictures";
   const PageRun run = RunKeys(ProgramOptions{picture.equipment_byte}, ParseKeyScript(picture.keys));
   EXPECT_EQ(run.status, kScriptUsedUp) << "the keys of " << picture.file << " end the program";
-  const std::string rendered = PageSvg(run.visible_page, picture.title);
+  const std::string rendered = PageSvg(run.visible_page, picture.region, picture.title);
   const std::string committed = FileText(path);
   EXPECT_TRUE(committed == rendered) << path << " is stale (run make pictures); "
                                      << FirstDifference(committed, rendered);
