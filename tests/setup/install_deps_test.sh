@@ -18,7 +18,7 @@ fail() {
 
 # The fakes.  dpkg-query says "ii" for every package not in FAKE_MISSING;
 # apt-get and sudo note each call in $work/calls; apt-get fails when
-# FAKE_APT_FAILS is set.
+# FAKE_APT_FAILS is set; id -u says FAKE_UID (root unless set).
 mkdir "$work/bin"
 cat >"$work/bin/dpkg-query" <<'FAKE'
 #!/bin/sh
@@ -40,12 +40,13 @@ cat >"$work/bin/sudo" <<'FAKE'
 echo "sudo" >>"$FAKE_CALLS"
 exec "$@"
 FAKE
+cat >"$work/bin/id" <<'FAKE'
+#!/bin/sh
+echo "${FAKE_UID:-0}"
+FAKE
 chmod +x "$work/bin/"*
 export PATH="$work/bin:$PATH" FAKE_CALLS="$work/calls"
 unset TALLYWICK_NO_INSTALL FAKE_APT_FAILS
-
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo "
 
 # run_case NAME EXPECTED_STATUS COMMAND...: runs COMMAND with fresh call
 # notes, its output in $work/out.
@@ -83,25 +84,28 @@ FAKE_MISSING="libncurses-dev tmux" TALLYWICK_NO_INSTALL=1 \
   run_case "make run without installing" 2 make --no-print-directory -C "$root" run BUILD="$work/build"
 expect_output "make run without installing" "install-deps: missing packages: libncurses-dev"
 expect_output "make run without installing" \
-  "install-deps: to install them: ${sudo}apt-get update && ${sudo}apt-get install libncurses-dev"
+  "install-deps: to install them: apt-get update && apt-get install libncurses-dev"
 expect_output "make run without installing" "install-deps: not installing them (TALLYWICK_NO_INSTALL=1); stopping here."
 [ ! -e "$work/build" ] || fail "make run without installing: configured or built $work/build"
 expect_calls "make run without installing" ""
 
 # Missing packages are installed after apt-get update, only those, in order,
 # through sudo when not root (and the user is told first).
-FAKE_MISSING="libgmp-dev cmake tmux" run_case "installing" 0 "$root/tools/install-deps.sh" test
-if [ -n "$sudo" ]; then
-  expect_output "installing" "install-deps: installing cmake libgmp-dev tmux with sudo apt-get (sudo may ask for your password)"
-  expect_calls "installing" "sudo
+FAKE_MISSING="libgmp-dev cmake tmux" run_case "installing as root" 0 "$root/tools/install-deps.sh" test
+expect_output "installing as root" "install-deps: installing cmake libgmp-dev tmux with apt-get"
+expect_calls "installing as root" "apt-get update
+apt-get install -y cmake libgmp-dev tmux"
+
+FAKE_MISSING="libgmp-dev cmake tmux" FAKE_UID=1000 run_case "installing as a user" 0 "$root/tools/install-deps.sh" test
+expect_output "installing as a user" \
+  "install-deps: installing cmake libgmp-dev tmux with sudo apt-get (sudo may ask for your password)"
+expect_calls "installing as a user" "sudo
 apt-get update
 sudo
 apt-get install -y cmake libgmp-dev tmux"
-else
-  expect_output "installing" "install-deps: installing cmake libgmp-dev tmux with apt-get"
-  expect_calls "installing" "apt-get update
-apt-get install -y cmake libgmp-dev tmux"
-fi
+
+FAKE_MISSING="tmux" FAKE_UID=1000 TALLYWICK_NO_INSTALL=1 run_case "a user's command" 1 "$root/tools/install-deps.sh" test
+expect_output "a user's command" "install-deps: to install them: sudo apt-get update && sudo apt-get install tmux"
 
 # A failing apt-get is a failure, said as one.
 FAKE_MISSING="tmux" FAKE_APT_FAILS=1 run_case "apt-get fails" 1 "$root/tools/install-deps.sh" test
