@@ -1,52 +1,89 @@
-# The two commands a newcomer needs: `make run` and `make test`.
+# The two commands a newcomer needs: `make run` and `make test`.  Each target
+# first installs the Debian packages it needs that are missing
+# (tools/install-deps.sh; with TALLYWICK_NO_INSTALL=1 it only names them).
 BUILD ?= build
-JOBS ?= $(shell nproc)
-
 ASAN_BUILD ?= build-asan
-
+JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
+# ON: warnings are errors (CI and `make check`); a user's build leaves it off.
+TALLYWICK_WERROR ?=
+# More -DNAME=VALUE options for the configure step.
+CMAKE_OPTIONS ?=
 
-.PHONY: build run test check fuzz configure clean install uninstall package pictures
+DEPS = tools/install-deps.sh
+CONFIGURE = tools/configure.sh
+OPTIONS = $(if $(TALLYWICK_WERROR),-DTALLYWICK_WERROR=$(TALLYWICK_WERROR)) $(CMAKE_OPTIONS)
+CTEST = ctest --output-on-failure -j $(JOBS) --test-dir
 
-configure:
-	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DTALLYWICK_WERROR=ON
+.DEFAULT_GOAL := build
+.PHONY: build run test check fuzz bench peer-bench install uninstall package pictures clean
 
-build: configure
-	cmake --build $(BUILD) -j $(JOBS)
+# The program alone: build/tallywick.
+build:
+	@$(DEPS) run
+	@$(CONFIGURE) $(BUILD) $(OPTIONS)
+	cmake --build $(BUILD) --target tallywick -j $(JOBS)
 
 run: build
-	./$(BUILD)/tallywick
+	$(BUILD)/tallywick
 
-test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+test:
+	@$(DEPS) test
+	@$(CONFIGURE) $(BUILD) -DTALLYWICK_TESTS=ON $(OPTIONS)
+	cmake --build $(BUILD) -j $(JOBS)
+	$(CTEST) $(BUILD)
 
 # Every test once more under AddressSanitizer (leak checking on) and
 # UndefinedBehaviorSanitizer.
 check:
-	@test -f $(ASAN_BUILD)/CMakeCache.txt || cmake -S . -B $(ASAN_BUILD) -DTALLYWICK_WERROR=ON -DTALLYWICK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+	@$(DEPS) check
+	@$(CONFIGURE) $(ASAN_BUILD) -DTALLYWICK_TESTS=ON -DTALLYWICK_WERROR=ON -DTALLYWICK_SANITIZE=ON \
+	  -DCMAKE_BUILD_TYPE=Debug $(CMAKE_OPTIONS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	  $(CTEST) $(ASAN_BUILD)
 
 # The fuzz targets: the committed corpora, then a fixed number of inputs from
 # a fixed seed.
 fuzz:
-	fuzz/run-ci.sh
+	@$(DEPS) fuzz
+	TALLYWICK_WERROR=$(TALLYWICK_WERROR) fuzz/run-ci.sh
 
-# DESTDIR is taken from the command line: make install PREFIX=/usr DESTDIR=/tmp/stage
-install: configure
+# The number engine against the platform, then the program in a
+# pseudo-terminal; peer-bench: the latter beside a peer calculator.
+bench:
+	@$(DEPS) bench
+	@$(CONFIGURE) $(BUILD) -DTALLYWICK_BENCH=ON $(OPTIONS)
+	cmake --build $(BUILD) --target numtext_bench pty_bench -j $(JOBS)
+	$(BUILD)/bench/numtext/numtext_bench
+	$(BUILD)/bench/terminal/pty_bench
+
+peer-bench:
+	@$(DEPS) bench
+	@$(CONFIGURE) $(BUILD) -DTALLYWICK_BENCH=ON $(OPTIONS)
+	cmake --build $(BUILD) --target run_peer_bench -j $(JOBS)
+
+# Installed stripped. DESTDIR is taken from the command line:
+#   make install PREFIX=/usr DESTDIR=/tmp/stage
+install:
+	@$(DEPS) run
+	@$(CONFIGURE) $(BUILD) $(OPTIONS)
 	cmake --build $(BUILD) --target installable -j $(JOBS)
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
 
 uninstall:
 	cmake --build $(BUILD) --target uninstall
 
-package: configure
+package:
+	@$(DEPS) package
+	@$(CONFIGURE) $(BUILD) $(OPTIONS)
 	cmake --build $(BUILD) --target installable -j $(JOBS)
 	cmake --build $(BUILD) --target package
 
-# Renders docs/pictures/*.svg again from the program itself.
-pictures: configure
+# Renders docs/pictures/*.svg and the icon again from the program itself.
+pictures:
+	@$(DEPS) pictures
+	@$(CONFIGURE) $(BUILD) -DTALLYWICK_PICTURES=ON $(OPTIONS)
 	cmake --build $(BUILD) --target pictures -j $(JOBS)
 
 clean:

@@ -25,8 +25,8 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   const ParsedOptions parsed = ParseOptions(std::vector<std::string_view>(argv + 1, argv + argc));
   switch (parsed.action) {
-    case ParsedOptions::Action::kHelp: std::fputs(HelpText().c_str(), stdout); return kExitNormal;
-    case ParsedOptions::Action::kVersion: std::printf("tallywick %s\n", kVersion.data()); return kExitNormal;
+    case ParsedOptions::Action::kShowHelp: std::fputs(HelpText().c_str(), stdout); return kExitNormal;
+    case ParsedOptions::Action::kShowVersion: std::printf("tallywick %s\n", kVersion.data()); return kExitNormal;
     case ParsedOptions::Action::kError: return Usage(parsed.error);
     case ParsedOptions::Action::kShell: return RunShell(parsed.shell);
     case ParsedOptions::Action::kRun: break;

@@ -71,8 +71,8 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& arguments) {
       }
       value = arguments[++i];
     }
-    if (name == "--help") return ParsedOptions{ParsedOptions::Action::kHelp, {}, {}, {}};
-    if (name == "--version") return ParsedOptions{ParsedOptions::Action::kVersion, {}, {}, {}};
+    if (name == "--help") return ParsedOptions{ParsedOptions::Action::kShowHelp, {}, {}, {}};
+    if (name == "--version") return ParsedOptions{ParsedOptions::Action::kShowVersion, {}, {}, {}};
     if (name == "--single-page") {
       single_page = true;
     } else if (name == "--equipment-byte") {

@@ -45,7 +45,7 @@ struct ShellRequest {
 };
 
 struct ParsedOptions {
-  enum class Action { kRun, kHelp, kVersion, kError, kShell };
+  enum class Action { kRun, kShowHelp, kShowVersion, kError, kShell };
   Action action = Action::kRun;
   ProgramOptions program;
   std::string error;  // for kError: what was wrong, in one line

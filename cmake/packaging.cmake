@@ -1,10 +1,6 @@
 # Installing and packaging: `make install` (PREFIX, DESTDIR), `make uninstall`
 # and `make package` (a Debian package).  Included from the top-level
 # CMakeLists.txt after every target is defined.
-if(NOT TARGET tallywick)
-  message(WARNING "No tallywick target: nothing to install or package.")
-  return()
-endif()
 include(GNUInstallDirs)
 
 # Installing and packaging need only what is installed, not every test and
@@ -34,6 +30,40 @@ add_custom_target(manual_page ALL DEPENDS ${TALLYWICK_MANUAL_GZ})
 add_dependencies(installable manual_page)
 install(FILES ${TALLYWICK_MANUAL_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
+# For the desktop: the menu entry (it opens a terminal), the icon page_svg
+# renders, and the AppStream description, named by its component id.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/tallywick.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/pictures/tallywick-icon.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME tallywick.svg)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/tallywick.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo RENAME org.example.tallywick.metainfo.xml)
+
+# The licence, in Debian's machine-readable copyright format: LICENSE's
+# permission text, each line indented by one space and empty lines as " .".
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE licence_lines)
+set(licence_text "")
+set(in_permission OFF)
+foreach(line IN LISTS licence_lines)
+  if(line MATCHES "^Permission is hereby granted")
+    set(in_permission ON)
+  endif()
+  if(in_permission)
+    if(line STREQUAL "")
+      set(line ".")
+    endif()
+    string(APPEND licence_text " ${line}\n")
+  endif()
+endforeach()
+file(WRITE ${PROJECT_BINARY_DIR}/docs/copyright
+  "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+  "Upstream-Name: tallywick\n"
+  "\n"
+  "Files: *\n"
+  "Copyright: 2026 The Tallywick authors\n"
+  "License: Expat\n"
+  "${licence_text}")
+install(FILES ${PROJECT_BINARY_DIR}/docs/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 # `make uninstall`: removes what the last install from this build put in
 # place, as listed in install_manifest.txt.  The manifest names the files
 # without DESTDIR, so the install notes the DESTDIR it used beside it.
@@ -49,7 +79,8 @@ add_custom_target(uninstall
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tallywick)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Tallywick developers <tallywick@example.org>")
+set(CPACK_PACKAGE_CONTACT "The Tallywick authors")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Tallywick authors")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "full-screen RPN calculator and base converter for the terminal")
 # CPack indents each line of the long description as the control file wants.
 string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION

@@ -21,7 +21,7 @@ runs_numtext_fuzz=200000
 runs_program_fuzz=50000
 
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTALLYWICK_FUZZ=ON -DTALLYWICK_WERROR=ON >/dev/null
+  -DTALLYWICK_FUZZ=ON -DTALLYWICK_WERROR="${TALLYWICK_WERROR:-OFF}" >/dev/null
 cmake --build "$build" -j "$jobs" --target key_decoder_fuzz numtext_fuzz program_fuzz
 
 # The same inputs every time: no reloading of the corpus while running (it

@@ -27,22 +27,29 @@ deb=$root/$build/tallywick_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "make package did not give $deb"
 
 contents=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C sort)
-expected=$(printf '%s\n' ./usr/bin/tallywick ./usr/share/man/man1/tallywick.1.gz)
+expected=$(printf '%s\n' ./usr/bin/tallywick ./usr/share/applications/tallywick.desktop \
+  ./usr/share/doc/tallywick/copyright ./usr/share/icons/hicolor/scalable/apps/tallywick.svg \
+  ./usr/share/man/man1/tallywick.1.gz ./usr/share/metainfo/org.example.tallywick.metainfo.xml | LC_ALL=C sort)
 [ "$contents" = "$expected" ] || fail "the package holds:
 $contents
 expected:
 $expected"
 [ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
+[ "$(dpkg-deb --field "$deb" Maintainer)" = "The Tallywick authors" ] ||
+  fail "the package's maintainer is $(dpkg-deb --field "$deb" Maintainer)"
 
 trap 'dpkg -r tallywick >/dev/null 2>&1 || true' EXIT
 dpkg -i "$deb"
+if readelf -S /usr/bin/tallywick | grep -q -e '\.debug_' -e '\.symtab'; then fail "the packaged program is not stripped"; fi
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' /usr/share/doc/tallywick/copyright ||
+  fail "the packaged copyright file is not in the machine-readable format"
 [ "$(/usr/bin/tallywick --version)" = "tallywick $version" ] || fail "/usr/bin/tallywick --version does not say tallywick $version"
 MANPAGER=cat MANWIDTH=80 man -l /usr/share/man/man1/tallywick.1.gz | grep -q '^TALLYWICK(1)' ||
   fail "the packaged manual page does not show"
 
 dpkg -r tallywick
 trap - EXIT
-for file in /usr/bin/tallywick /usr/share/man/man1/tallywick.1.gz; do
+for file in $(sed 's|^\.||' <<<"$expected"); do
   [ ! -e "$file" ] || fail "dpkg -r left $file"
 done
 echo "check-deb: $(basename "$deb") installs, runs and is removed: ok"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs into a staging folder through the Makefile, as a user or a
 # packager would (make install with PREFIX and DESTDIR), checks that exactly
-# the program and its manual page arrive, that both work from there, and that
-# make uninstall removes them again.
+# the program (stripped), its manual page, its desktop entry, icon and
+# AppStream description and the copyright file arrive, that they work or
+# validate from there, and that make uninstall removes them again.
 #
 #   tools/check-install.sh [BUILD]     BUILD: the build folder (default: build)
 set -euo pipefail
@@ -18,7 +19,9 @@ fail() {
   exit 1
 }
 
-command -v man >/dev/null || fail "man is needed to read the installed manual page (apt-get install man-db)"
+for tool in man desktop-file-validate appstreamcli readelf; do
+  command -v "$tool" >/dev/null || fail "$tool is needed: tools/install-deps.sh ci installs it"
+done
 
 run_make() {
   make --no-print-directory -C "$root" -f "$makefile" BUILD="$build" "$@"
@@ -35,8 +38,12 @@ check_prefix() {
   run_make install DESTDIR="$stage" "$@"
   local bin=$prefix/bin/tallywick
   local manual=$prefix/share/man/man1/tallywick.1.gz
+  local desktop=$prefix/share/applications/tallywick.desktop
+  local metainfo=$prefix/share/metainfo/org.example.tallywick.metainfo.xml
+  local icon=$prefix/share/icons/hicolor/scalable/apps/tallywick.svg
+  local copyright=$prefix/share/doc/tallywick/copyright
   local expected
-  expected=$(printf '%s\n%s\n' "$bin" "$manual" | LC_ALL=C sort)
+  expected=$(printf '%s\n' "$bin" "$manual" "$desktop" "$metainfo" "$icon" "$copyright" | LC_ALL=C sort)
   [ "$(staged_files)" = "$expected" ] || fail "installed under $prefix:
 $(staged_files)
 expected:
@@ -46,6 +53,13 @@ $expected"
   version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$root/$build/CMakeCache.txt")
   [ "$("$stage$bin" --version)" = "tallywick $version" ] || fail "$bin --version does not say tallywick $version"
   "$stage$bin" --help | grep -q -- '--single-page' || fail "$bin --help does not list its options"
+  if readelf -S "$stage$bin" | grep -q -e '\.debug_' -e '\.symtab'; then fail "$bin is not stripped"; fi
+
+  desktop-file-validate "$stage$desktop" || fail "$desktop does not validate"
+  appstreamcli validate --no-net "$stage$metainfo" >/dev/null || fail "$metainfo does not validate:
+$(appstreamcli validate --no-net "$stage$metainfo" 2>&1)"
+  grep -q '^<svg ' "$stage$icon" || fail "$icon is not an SVG picture"
+  grep -qx 'License: Expat' "$stage$copyright" || fail "$copyright does not name the licence"
 
   # man finds the page by name under the installed manual folder.
   local page

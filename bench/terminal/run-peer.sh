@@ -6,8 +6,8 @@
 #                              [--no-install] [pty_bench options...]
 #
 # Without --pty-bench it configures (when needed) and builds tallywick and
-# pty_bench in DIR (default: build). When orpie is missing it is installed with
-# apt-get (as root); where that cannot be done the peer is skipped with a
+# pty_bench in DIR (default: build). When orpie is missing it is installed by
+# tools/install-deps.sh; where that cannot be done the peer is skipped with a
 # notice and tallywick is measured alone. Any other option goes to pty_bench
 # (--runs 5, --show-bytes, --json=FILE, ...). A tool to run by hand: never a test.
 set -eu
@@ -40,24 +40,20 @@ peer_exit="Q"                # orpie's quit key
 peer_ready="quit"            # the last line of the help panel on its first screen
 
 if [ -z "$bench" ]; then
-  if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$build" -DTALLYWICK_WERROR=ON >/dev/null
-  fi
+  "$root/tools/configure.sh" "$build" -DTALLYWICK_BENCH=ON >/dev/null
   cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target tallywick pty_bench >/dev/null
   bench="$build/bench/terminal/pty_bench"
 fi
 [ -n "$tallywick" ] || tallywick="$(dirname "$(dirname "$(dirname "$bench")")")/tallywick"
 
+# tools/install-deps.sh installs it (through sudo when not root), or says
+# why it cannot.
 install_peer() {
-  [ "$install" = yes ] || { notice "orpie is not installed and --no-install was given"; return 1; }
-  command -v apt-get >/dev/null 2>&1 || { notice "orpie is not installed and there is no apt-get here"; return 1; }
-  [ "$(id -u)" -eq 0 ] || { notice "orpie is not installed; installing it needs root (apt-get install orpie)"; return 1; }
-  notice "installing orpie with apt-get"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get install -y orpie >/dev/null 2>&1 && return 0
-  apt-get update >/dev/null 2>&1 && apt-get install -y orpie >/dev/null 2>&1 && return 0
-  notice "apt-get could not install orpie"
-  return 1
+  if [ "$install" = yes ]; then
+    "$root/tools/install-deps.sh" peer
+  else
+    TALLYWICK_NO_INSTALL=1 "$root/tools/install-deps.sh" peer
+  fi
 }
 
 peer=$(command -v orpie 2>/dev/null || true)

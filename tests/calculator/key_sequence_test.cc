@@ -119,7 +119,7 @@ TEST(KeySequences, TheLiftRedrawsTheStackAtOnce) {
 }
 
 TEST(KeySequences, AnEntryKeepsGoingAcrossTwoSwitches) {
-  for (std::uint8_t mode : {0x2D, 0x6D}) {
+  for (const std::uint8_t mode : {std::uint8_t{0x2D}, std::uint8_t{0x6D}}) {
     ProgramRun run(mode);
     run.Run("12 <F10> <F10> 3");
     EXPECT_EQ(run.calculator().EntryLine(), "123");

@@ -143,7 +143,7 @@ TEST(MemoryCommands, APromptWaitsWithTheCommandsOwnKeyAction) {
 // --- leaving a prompt with F10 and coming back ------------------------------
 
 TEST(MemoryPromptAcrossSwitches, TheSamePromptWaitsAndNothingRan) {
-  for (std::uint8_t mode : {0x2D, 0x6D}) {
+  for (const std::uint8_t mode : {std::uint8_t{0x2D}, std::uint8_t{0x6D}}) {
     SCOPED_TRACE(mode);
     ProgramRun waiting(mode), finished(mode), abandoned(mode), first(mode);
     waiting.Run("1 <Enter> 2 <F1> + <F10> <F10>");

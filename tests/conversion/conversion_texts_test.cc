@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Decimal, ConversionTexts, ::testing::Values(
     TextsCase{"highest", "11048575\r", "1048575", "FFFFF", k20Ones, "3777777"},
     TextsCase{"minus_alone", "1-\r", "-", "0", "0000 ", "0"},
     TextsCase{"eighth_digit_dropped", "110485759\r", "1048575", "FFFFF", k20Ones, "3777777"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Hexadecimal, ConversionTexts, ::testing::Values(
     TextsCase{"lower_case_kept", "2ff\r", " 255", "ff", "1111 1111 ", "377"},
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Hexadecimal, ConversionTexts, ::testing::Values(
     TextsCase{"highest", "2FFFFF\r", " 1048575", "FFFFF", k20Ones, "3777777"},
     TextsCase{"sixth_digit_dropped", "2abcdef\r", " 703710", "abcde",
               "1010 1011 1100 1101 1110 ", "2536336"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Binary, ConversionTexts, ::testing::Values(
     TextsCase{"one_group", "31111\r", " 15", "F", "1111 ", "17"},
@@ -66,14 +66,14 @@ INSTANTIATE_TEST_SUITE_P(Binary, ConversionTexts, ::testing::Values(
     TextsCase{"twenty_digits", "3" + std::string(20, '1') + "\r", " 1048575", "FFFFF", k20Ones, "3777777"},
     TextsCase{"twenty_first_dropped", "3" + std::string(20, '0') + "1\r", " 0", "00000",
               Repeat("0000 ", 5), "0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Octal, ConversionTexts, ::testing::Values(
     TextsCase{"o17", "417\r", " 15", "F", "1111 ", "17"},
     TextsCase{"leading_zeros_kept", "40017\r", " 15", "F", "1111 ", "0017"},
     TextsCase{"o177777", "4177777\r", " 65535", "FFFF", k16Ones, "177777"},
     TextsCase{"highest", "43777777\r", " 1048575", "FFFFF", k20Ones, "3777777"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 // The entered base holds the rejected text; the others keep the number before.
 INSTANTIATE_TEST_SUITE_P(Rejected, ConversionTexts, ::testing::Values(
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Rejected, ConversionTexts, ::testing::Values(
               {kOutsideComplementRange}},
     TextsCase{"menu_goes_on_after_errors", "3101\r1-32769\r17\r", "7", "7", "0111 ", "7",
               {kTooFewBinaryDigits, kConversionOutOfRange}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Complement, ConversionTexts, ::testing::Values(
     TextsCase{"of_15", "115\r5", "-15", "FFF1", "1111 1111 1111 0001 ", "177761"},
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Complement, ConversionTexts, ::testing::Values(
     // An entry opened (and abandoned) in between: the next use complements
     // "-15" instead of putting "15" back.
     TextsCase{"entry_cancels_it", "115\r52\r5", " 15", "F", "1111 ", "17"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 // A decimal text that already begins with "-" while its value is 0 keeps its
 // text: the complement does not add a second "-".
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(ComplementOfMinusZero, ConversionTexts, ::testing::Valu
     TextsCase{"after_abandoned_hex", "52\r5", "-0", "0", "0000 ", "0"},
     TextsCase{"computed_zero", "20\r54\r5", "- 0", "0", "0000 ", "0"},
     TextsCase{"twenty_rounds", "5" + Repeat("2\r5", 20), "-0", "0", "0000 ", "0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace tallywick

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Decimal, EntryEcho, ::testing::Values(
     EchoCase{"minus_only_first", "11-", 56, " 1.", 1},
     EchoCase{"plus_letter_second_minus", "1-+a-", 56, "-", 3},
     EchoCase{"leading_zeros_widen", "1007", 56, "   7.", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Octal, EntryEcho, ::testing::Values(
     EchoCase{"separators", "41234567", 56, " 1,234,567.", 0},
@@ -53,13 +53,13 @@ INSTANTIATE_TEST_SUITE_P(Octal, EntryEcho, ::testing::Values(
     EchoCase{"eighth_dropped_silently", "412345670", 56, " 1,234,567.", 0},
     EchoCase{"eight_and_nine_beep", "41897", 56, " 17.", 2},
     EchoCase{"no_minus", "4-1", 56, " 1.", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Hexadecimal, EntryEcho, ::testing::Values(
     EchoCase{"as_typed", "2aB9f", 56, "aB9f", 0},
     EchoCase{"sixth_dropped_silently", "2abcdef", 56, "abcde", 0},
     EchoCase{"beyond_f_and_before_a_beep", "21Gg@`", 56, "1", 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 // The echo starts at column 54, over the last character of the prompt.
 INSTANTIATE_TEST_SUITE_P(Binary, EntryEcho, ::testing::Values(
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Binary, EntryEcho, ::testing::Values(
     EchoCase{"twenty_digits", "3" + std::string(20, '1'), 54, Repeat("1111 ", 5), 0},
     EchoCase{"twenty_first_dropped", "3" + std::string(21, '1'), 54, Repeat("1111 ", 5), 0},
     EchoCase{"a_two_beeps", "312", 54, "1", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 // Twenty digits end in a blank at column 78, beyond the menu's blanking.
 TEST_F(ConversionFixture, TwentyBinaryDigitsReachColumn78) {
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(All, AbandonedEntry, ::testing::Values(
     AbandonCase{"enter_on_empty", "1" + kEnter},
     AbandonCase{"backspace_on_empty", "1" + kBackspace},
     AbandonCase{"backspace_removes_the_last", "17" + kBackspace}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 // --- the menu ------------------------------------------------------------------
 

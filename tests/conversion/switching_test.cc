@@ -76,7 +76,7 @@ TEST_P(BothModes, TypingGoesOnAfterAConversion) {
 INSTANTIATE_TEST_SUITE_P(Modes, BothModes,
                          ::testing::Values(ModeCase{"multi_page", kMultiPageByte},
                                            ModeCase{"single_page", kSinglePageByte}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 // The first switch in multi-page mode shows the template with empty fields.
 TEST(MultiPageMode, TheFirstSwitchShowsEmptyResultFields) {
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, ConversionMessage, ::testing::Values(
     MessageCase{"octal_out_of_range", "44000000<Enter>", " Out of Range ", 34},
     MessageCase{"too_few_binary_digits", "3101<Enter>", " Too Few Digits (Enter in groups of four) ", 20},
     MessageCase{"outside_complement_range", "165535<Enter>5", " Out of 2's Complement Range -32768 to 32767 ", 18}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 // Hundreds of errors and switches leave the program working the same.
 TEST(MultiPageMode, ManyErrorsAndSwitchesLeaveNoTrace) {

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Bases, TerminalEntry, ::testing::Values(
     EntryCase{"decimal", "1255\r", {" 255.", "1111 1111  ", "FF ", " 377. "}},
     EntryCase{"hexadecimal", "2ff\r", {"   255.", "1111 1111  ", "ff ", " 377. "}},
     EntryCase{"binary", "300001111\r", {"  15.", "0000 1111  ", "0F ", " 17. "}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST_F(ConversionTerminal, TheComplementTogglesAndComesBack) {
   const Fields fifteen{" 15. ", "1111  ", "F ", " 17. "};
@@ -132,7 +132,7 @@ TEST_P(TerminalEscape, EndsTheProgramWithTheTerminalGivenBack) {
 
 INSTANTIATE_TEST_SUITE_P(Where, TerminalEscape,
                          ::testing::Values(std::vector<std::string>{}, std::vector<std::string>{"1", "2"}),
-                         [](const auto& info) { return info.param.empty() ? "at_the_menu" : "in_an_entry"; });
+                         [](const auto& case_info) { return case_info.param.empty() ? "at_the_menu" : "in_an_entry"; });
 
 }  // namespace
 }  // namespace tallywick::testing

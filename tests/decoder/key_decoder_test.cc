@@ -11,6 +11,9 @@
 namespace tallywick {
 namespace {
 
+// The tables below hold scan codes as ints, to add offsets to them.
+KeyCode ScanKey(int scan) { return ExtendedKey(static_cast<std::uint8_t>(scan)); }
+
 using test::ExpectOneKey;
 using test::Printable;
 using test::Unknown;
@@ -59,7 +62,7 @@ void ExpectFunctionKeys(TerminalFamily family, const std::vector<FunctionKeyRow>
                  {row.ctrl, scan::kCtrlF1 + offset},
                  {row.alt, scan::kAltF1 + offset}};
     for (const auto& cell : cells) {
-      if (cell.bytes != nullptr) ExpectOneKey(family, cell.bytes, ExtendedKey(cell.scan));
+      if (cell.bytes != nullptr) ExpectOneKey(family, cell.bytes, ScanKey(cell.scan));
     }
   }
 }
@@ -151,9 +154,9 @@ TEST(KeyDecoderFunctionKeysTest, FamilyDecidesWhatBytesMean) {
       {"\033[13^", scan::kUnknown, scan::kCtrlF1 + 2, scan::kUnknown},
   };
   for (const auto& c : cases) {
-    ExpectOneKey(TerminalFamily::kXterm, c.bytes, ExtendedKey(c.xterm));
-    ExpectOneKey(TerminalFamily::kRxvt, c.bytes, ExtendedKey(c.rxvt));
-    ExpectOneKey(TerminalFamily::kLinuxConsole, c.bytes, ExtendedKey(c.console));
+    ExpectOneKey(TerminalFamily::kXterm, c.bytes, ScanKey(c.xterm));
+    ExpectOneKey(TerminalFamily::kRxvt, c.bytes, ScanKey(c.rxvt));
+    ExpectOneKey(TerminalFamily::kLinuxConsole, c.bytes, ScanKey(c.console));
   }
 }
 
@@ -248,11 +251,11 @@ TEST(KeyDecoderTest, AltLettersAndDigitsGivePcAltScanCodes) {
   for (const auto& row : keyboard_rows) {
     for (int i = 0; row.keys[i] != '\0'; ++i) {
       const char key = row.keys[i];
-      cases.push_back({std::string("\033") + key, ExtendedKey(row.first_scan + i)});
+      cases.push_back({std::string("\033") + key, ScanKey(row.first_scan + i)});
       const char upper = key >= 'a' ? static_cast<char>(key - 'a' + 'A') : key;
       // ESC O begins SS3, so Alt-Shift-O is only known when nothing follows in time
       if (upper == 'O') continue;
-      cases.push_back({std::string("\033") + upper, ExtendedKey(row.first_scan + i)});
+      cases.push_back({std::string("\033") + upper, ScanKey(row.first_scan + i)});
     }
   }
   ExpectInEveryFamily(cases);

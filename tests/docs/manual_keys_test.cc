@@ -163,7 +163,7 @@ TEST_P(KeysOfAPlaceTest, TheManualListsExactlyTheKeysThatAct) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, KeysOfAPlaceTest, ::testing::ValuesIn(Places()),
-                         [](const ::testing::TestParamInfo<Place>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<Place>& case_info) { return case_info.param.name; });
 
 // The key names of the items of one subsection of KEYS: "0–9, ." names two.
 std::multiset<std::string> ManualKeyNames(const std::string& subsection) {

@@ -36,6 +36,22 @@ TEST(PageSvgTest, EachGlyphStandsAtTheLeftEdgeOfItsCellOnTheBaseline) {
   EXPECT_NE(svg.find("<text x=\"790\" y=\"496\">C</text>"), std::string::npos);
 }
 
+// The icon's form: the cells keep their page coordinates, the view box
+// frames the region, and nothing outside it is drawn.
+TEST(PageSvgTest, ARegionShowsOnlyItsOwnCellsInAViewOfItsSize) {
+  Page page = BlankPage();
+  page[CellIndex(1, 1)].code = 'A';
+  page[CellIndex(3, 5)].code = 'B';
+  page[CellIndex(4, 8)].code = 'C';
+  page[CellIndex(4, 9)].code = 'D';
+  const std::string svg = PageSvg(page, PageRegion{3, 5, 2, 4}, "");
+  EXPECT_NE(svg.find("width=\"40\" height=\"40\" viewBox=\"40 40 40 40\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("<rect x=\"40\" y=\"40\" width=\"40\" height=\"40\" fill=\"#000000\"/>"), std::string::npos);
+  EXPECT_NE(svg.find("<text x=\"40\" y=\"56\">B</text>"), std::string::npos);
+  EXPECT_NE(svg.find("<text x=\"70\" y=\"76\">C</text>"), std::string::npos);
+  EXPECT_EQ(Count(svg, "<text"), 2u) << svg;
+}
+
 struct GlyphCase {
   std::uint8_t code;
   std::string shown;  // "" for a cell that shows no glyph

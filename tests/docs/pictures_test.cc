@@ -53,16 +53,16 @@ TEST_P(CommittedPictureTest, IsWhatTheProgramShowsNow) {
   ASSERT_TRUE(std::filesystem::exists(path)) << path << " is missing: run make pictures";
   const PageRun run = RunKeys(ProgramOptions{picture.equipment_byte}, testing::ParseKeyScript(picture.keys));
   EXPECT_EQ(run.status, kScriptUsedUp) << "the keys of " << picture.file << " end the program";
-  const std::string rendered = PageSvg(run.visible_page, picture.title);
+  const std::string rendered = PageSvg(run.visible_page, picture.region, picture.title);
   const std::string committed = FileText(path);
   EXPECT_TRUE(committed == rendered) << path << " is stale (run make pictures); "
                                      << FirstDifference(committed, rendered);
 }
 
 INSTANTIATE_TEST_SUITE_P(Readme, CommittedPictureTest, ::testing::ValuesIn(kReadmePictures),
-                         [](const ::testing::TestParamInfo<ReadmePicture>& info) {
+                         [](const ::testing::TestParamInfo<ReadmePicture>& case_info) {
                            std::string name;
-                           for (char c : info.param.file.substr(0, info.param.file.find('.'))) {
+                           for (char c : case_info.param.file.substr(0, case_info.param.file.find('.'))) {
                              name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                            }
                            return name;

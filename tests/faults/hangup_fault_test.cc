@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // which must see that its terminal has gone before it sets
                       // raw mode again on the dead line.
                       HangupCase{"StoppedWithHangupIgnored", Moment::kStopped, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace tallywick::testing

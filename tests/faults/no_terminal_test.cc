@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StreamsCase{"OutputToAPipe", Stream::kTerminal, Stream::kPipe},
                       StreamsCase{"OutputToDevNull", Stream::kTerminal, Stream::kDevNull},
                       StreamsCase{"NeitherATerminal", Stream::kPipe, Stream::kPipe}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace tallywick::testing

@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT),
                        ::testing::Values(Moment::kWaiting, Moment::kTooSmall, Moment::kBusy,
                                          Moment::kOutputStalled)),
-    [](const auto& info) {
-      return std::string(sigabbrev_np(std::get<0>(info.param))) + "_" + MomentName(std::get<1>(info.param));
+    [](const auto& case_info) {
+      return std::string(sigabbrev_np(std::get<0>(case_info.param))) + "_" + MomentName(std::get<1>(case_info.param));
     });
 
 }  // namespace

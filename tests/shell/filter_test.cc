@@ -91,7 +91,7 @@ TEST_P(FilterTest, AnswersEachLineInTurn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pipes, FilterTest, ::testing::ValuesIn(kPipeCases),
-                         [](const ::testing::TestParamInfo<PipeCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<PipeCase>& case_info) { return case_info.param.name; });
 
 // Many lines come out in the order they went in, each answered on its own.
 TEST(FilterOrderTest, TenThousandLinesComeOutInOrder) {

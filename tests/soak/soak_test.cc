@@ -128,7 +128,7 @@ TEST_P(SoakTest, AMillionKeysLeaveTheFootprintFlatAndTheScreensRight) {
 
 INSTANTIATE_TEST_SUITE_P(StartModes, SoakTest,
                          ::testing::Values(ModeCase{"MultiPage", 0x2D}, ModeCase{"SinglePage", 0x6D}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace tallywick::soak

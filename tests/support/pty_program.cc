@@ -290,7 +290,7 @@ std::optional<Ending> PtyProgram::WaitForEnd(std::chrono::milliseconds deadline)
   const bool reaped = PumpUntil([&] { return wait4(child_, &status, WNOHANG, &usage) == child_; }, deadline);
   if (!reaped) return std::nullopt;
   ended_ = true;
-  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
   ReadRest();
   return Ending{status, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }

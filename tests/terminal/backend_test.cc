@@ -75,8 +75,8 @@ TEST_P(NormalEndTest, TerminalIsGivenBackAsFound) {
 INSTANTIATE_TEST_SUITE_P(Terms, NormalEndTest,
                          ::testing::Values("xterm-256color", "screen-256color", "linux",
                                            "rxvt-unicode-256color"),
-                         [](const auto& info) {
-                           std::string name = info.param;
+                         [](const auto& case_info) {
+                           std::string name = case_info.param;
                            for (char& c : name) {
                              if (c == '-') c = '_';
                            }
@@ -98,7 +98,7 @@ TEST_P(SignalTest, TerminalIsGivenBackAndTheSignalTakesEffect) {
 INSTANTIATE_TEST_SUITE_P(EndingAndCrashSignals, SignalTest,
                          ::testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS,
                                            SIGFPE, SIGILL, SIGABRT),
-                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+                         [](const auto& case_info) { return std::string(sigabbrev_np(case_info.param)); });
 
 // Stopped, the program gives the terminal back; continued, it takes it over
 // again, in raw mode, and redraws all of it.
@@ -200,8 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
         ColourCase{"linux", "\033[30m\033[47m", "\033[1m\033[37m\033[40m"},
         // No colours: reverse and bold.
         ColourCase{"vt100", "\033[7m", "\033[0;1m"}),
-    [](const auto& info) {
-      std::string name = info.param.term;
+    [](const auto& case_info) {
+      std::string name = case_info.param.term;
       for (char& c : name) {
         if (c == '-') c = '_';
       }

@@ -90,8 +90,8 @@ TEST_P(NamedKeysTest, EachKeyIsDecodedToItsPcCode) {
 
 INSTANTIATE_TEST_SUITE_P(XtermFamilyTerms, NamedKeysTest,
                          ::testing::Values("xterm-256color", "tmux-256color", "screen-256color"),
-                         [](const auto& info) {
-                           std::string name = info.param;
+                         [](const auto& case_info) {
+                           std::string name = case_info.param;
                            for (char& c : name) {
                              if (c == '-') c = '_';
                            }

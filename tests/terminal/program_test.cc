@@ -52,8 +52,8 @@ TEST_P(ProgramTest, TitleThenCalculatorThenEscEndsWithTheTerminalGivenBack) {
 
 INSTANTIATE_TEST_SUITE_P(Terms, ProgramTest,
                          ::testing::Values("xterm-256color", "tmux-256color", "linux"),
-                         [](const auto& info) {
-                           std::string name = info.param;
+                         [](const auto& case_info) {
+                           std::string name = case_info.param;
                            for (char& c : name) {
                              if (c == '-') c = '_';
                            }

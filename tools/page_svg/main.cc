@@ -54,8 +54,9 @@ ToolOptions ReadToolOptions(int argc, char** argv) {
   return options;
 }
 
-std::string RenderSvg(ProgramOptions start, std::string_view keys, std::string_view title) {
-  return PageSvg(RunKeys(start, testing::ParseKeyScript(keys)).visible_page, title);
+std::string RenderSvg(ProgramOptions start, std::string_view keys, const PageRegion& region,
+                       std::string_view title) {
+  return PageSvg(RunKeys(start, testing::ParseKeyScript(keys)).visible_page, region, title);
 }
 
 bool WriteFile(const std::string& path, const std::string& text) {
@@ -68,7 +69,7 @@ bool WriteFile(const std::string& path, const std::string& text) {
 
 int WriteReadmePictures(const std::string& dir) {
   for (const ReadmePicture& picture : kReadmePictures) {
-    const std::string svg = RenderSvg(ProgramOptions{picture.equipment_byte}, picture.keys, picture.title);
+    const std::string svg = RenderSvg(ProgramOptions{picture.equipment_byte}, picture.keys, picture.region, picture.title);
     if (!WriteFile(dir + "/" + std::string(picture.file), svg)) return 1;
   }
   return 0;
@@ -84,7 +85,7 @@ int Run(int argc, char** argv) {
                  " [--output=FILE]\n       page_svg --readme=DIR\n";
     return kUsageError;
   }
-  const std::string svg = RenderSvg(start.program, options.keys, options.title);
+  const std::string svg = RenderSvg(start.program, options.keys, PageRegion{}, options.title);
   if (options.output.empty()) {
     std::cout << svg;
     return std::cout ? 0 : 1;

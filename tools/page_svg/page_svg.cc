@@ -1,6 +1,6 @@
 #include "tools/page_svg/page_svg.h"
 
-#include "console/terminal_glyphs.h"
+#include "console/code_page_437.h"
 #include "tools/page_svg/vga_palette.h"
 
 namespace tallywick {
@@ -61,13 +61,14 @@ std::string Number(int n) { return std::to_string(n); }
 
 // One rectangle per run of cells on a row with the same background, black
 // runs left out (the whole picture is black underneath).
-void AppendBackgrounds(std::string& out, const Page& page) {
-  for (int row = 1; row <= kRows; ++row) {
-    int column = 1;
-    while (column <= kColumns) {
+void AppendBackgrounds(std::string& out, const Page& page, const PageRegion& region) {
+  const int right = region.left + region.columns - 1;
+  for (int row = region.top; row < region.top + region.rows; ++row) {
+    int column = region.left;
+    while (column <= right) {
       const int background = BackgroundOf(page[CellIndex(row, column)].attribute);
       int end = column;
-      while (end <= kColumns && BackgroundOf(page[CellIndex(row, end)].attribute) == background) ++end;
+      while (end <= right && BackgroundOf(page[CellIndex(row, end)].attribute) == background) ++end;
       if (background != 0) {
         out += "<rect x=\"" + Number((column - 1) * kSvgCellWidth) + "\" y=\"" +
                Number((row - 1) * kSvgCellHeight) + "\" width=\"" + Number((end - column) * kSvgCellWidth) +
@@ -81,10 +82,10 @@ void AppendBackgrounds(std::string& out, const Page& page) {
 
 // The glyphs of one foreground colour, each placed at the left edge of its
 // own cell, so that the grid holds whatever the font's advance is.
-void AppendGlyphs(std::string& out, const Page& page, int foreground) {
+void AppendGlyphs(std::string& out, const Page& page, const PageRegion& region, int foreground) {
   std::string glyphs;
-  for (int row = 1; row <= kRows; ++row) {
-    for (int column = 1; column <= kColumns; ++column) {
+  for (int row = region.top; row < region.top + region.rows; ++row) {
+    for (int column = region.left; column < region.left + region.columns; ++column) {
       const Cell& cell = page[CellIndex(row, column)];
       const char32_t glyph = Cp437ToUnicode(cell.code);
       if (ForegroundOf(cell.attribute) != foreground || ShowsNoGlyph(glyph)) continue;
@@ -100,21 +101,28 @@ void AppendGlyphs(std::string& out, const Page& page, int foreground) {
 
 }  // namespace
 
-std::string PageSvg(const Page& page, std::string_view title) {
-  const std::string width = Number(kColumns * kSvgCellWidth);
-  const std::string height = Number(kRows * kSvgCellHeight);
+std::string PageSvg(const Page& page, std::string_view title) { return PageSvg(page, PageRegion{}, title); }
+
+std::string PageSvg(const Page& page, const PageRegion& region, std::string_view title) {
+  const std::string width = Number(region.columns * kSvgCellWidth);
+  const std::string height = Number(region.rows * kSvgCellHeight);
+  // The cells keep their places on the page; the view shows the region's.
+  const int x = (region.left - 1) * kSvgCellWidth;
+  const int y = (region.top - 1) * kSvgCellHeight;
+  const std::string origin = x == 0 && y == 0 ? "" : "x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" ";
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
-         "\" viewBox=\"0 0 " + width + " " + height + "\">\n";
+  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height + "\" viewBox=\"" +
+         Number(x) + " " + Number(y) + " " + width + " " + height + "\">\n";
   if (!title.empty()) {
     out += "<title>";
     AppendEscapedText(out, title);
     out += "</title>\n";
   }
-  out += "<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"" + std::string(kVgaPalette[0]) + "\"/>\n";
-  AppendBackgrounds(out, page);
+  out += "<rect " + origin + "width=\"" + width + "\" height=\"" + height + "\" fill=\"" + std::string(kVgaPalette[0]) +
+         "\"/>\n";
+  AppendBackgrounds(out, page, region);
   out += "<g font-family=\"" + std::string(kFontFamily) + "\" font-size=\"" + std::string(kFontSize) + "\">\n";
-  for (int foreground = 0; foreground < 16; ++foreground) AppendGlyphs(out, page, foreground);
+  for (int foreground = 0; foreground < 16; ++foreground) AppendGlyphs(out, page, region, foreground);
   out += "</g>\n</svg>\n";
   return out;
 }
