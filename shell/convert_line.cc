@@ -55,6 +55,11 @@ std::string ResultLines(const ConversionState& state) {
 }  // namespace
 
 ShellAnswer ConvertLine(std::string_view line, bool complement) {
+  SilentRun run;
+  return ConvertLine(run, line, complement);
+}
+
+ShellAnswer ConvertLine(SilentRun& run, std::string_view line, bool complement) {
   const std::string_view value = TrimBlanks(line);  // " 255 " is the value 255
   const ValueBase& base = BaseOf(value);
   const std::string_view digits = value.substr(base.prefix.size());
@@ -74,7 +79,7 @@ ShellAnswer ConvertLine(std::string_view line, bool complement) {
                            std::string(base.name) + " entry takes"};
   }
 
-  SilentRun run;
+  run.Restart();
   Conversion& conversion = run.ProgramOf().conversion();
   std::string lines;
   SilentBackend& steps = run.Steps();

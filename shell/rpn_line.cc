@@ -20,9 +20,14 @@ std::string Line(Double value) {
 }  // namespace
 
 ShellAnswer RpnLine(std::string_view line, bool stack) {
+  SilentRun run;
+  return RpnLine(run, line, stack);
+}
+
+ShellAnswer RpnLine(SilentRun& run, std::string_view line, bool stack) {
   const LineWords words = ParseWords(line);
   if (!words.error.empty()) return ShellAnswer{kExitUsage, "", words.error};
-  SilentRun run;
+  run.Restart();
   Calculator& calculator = run.ProgramOf().calculator();
   for (const WordKey& key : words.keys) {
     if (key.value.empty()) {

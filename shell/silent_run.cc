@@ -1,5 +1,7 @@
 #include "shell/silent_run.h"
 
+#include <stdexcept>
+
 #include "app/options.h"
 
 namespace tallywick {
@@ -10,23 +12,36 @@ std::string_view TrimBlanks(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-SilentRun::SilentRun()
-    : backend_([this] { return !program_.ShownErrorMessage().empty(); }),
-      console_(backend_),
-      // Single-page mode draws the title and then only the screen in use: the
-      // conversion screen is drawn when F10 first reaches it.
-      program_(console_, ProgramOptions{kSinglePageEquipmentByte}) {
+SilentRun::SilentRun() : backend_([this] { return !program_->ShownErrorMessage().empty(); }) {
+  console_.emplace(backend_);
+  // Single-page mode draws the title and then only the screen in use: the
+  // conversion screen is drawn when F10 first reaches it.
+  program_.emplace(*console_, ProgramOptions{kSinglePageEquipmentByte});
   backend_.AddKey(CharacterKey(' '), 0);  // any key ends the title
+  if (program_->Run() != kKeysUsedUp) throw std::logic_error("the program did not start on the silent console");
+  start_console_.emplace(*console_);
+  start_program_.emplace(*program_);
+  backend_.Clear();
+}
+
+void SilentRun::Restart() {
+  backend_.Clear();
+  if (!started_) return;
+  started_ = false;
+  console_.emplace(*start_console_);
+  program_.emplace(*start_program_);
 }
 
 ShellAnswer SilentRun::Run(const std::function<std::string(int word)>& refused) {
-  const int status = program_.Run();
+  started_ = true;
+  // The start stopped in the calculator's entry step, waiting for its first key.
+  const int status = program_->Resume(Place::kCalcKeyLoop);
   ShellAnswer answer;
   switch (status) {
     case kKeysUsedUp: break;
     case kErrorShown:
       answer.status = kExitFatalError;
-      answer.message = TrimBlanks(program_.ShownErrorMessage());
+      answer.message = TrimBlanks(program_->ShownErrorMessage());
       break;
     case kKeyRefused:
       answer.status = kExitUsage;
@@ -34,7 +49,8 @@ ShellAnswer SilentRun::Run(const std::function<std::string(int word)>& refused) 
       break;
     default:  // the fatal report
       answer.status = kExitFatalError;
-      answer.message = program_.FatalReport().empty() ? "the program ended without an answer" : program_.FatalReport();
+      answer.message =
+          program_->FatalReport().empty() ? "the program ended without an answer" : program_->FatalReport();
       break;
   }
   return answer;

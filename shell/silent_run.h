@@ -1,9 +1,12 @@
-// The whole program on the silent back-end: started as on a terminal, the
-// title dismissed, then the steps of one line.  How the run ended becomes a
-// ShellAnswer; the caller reads the screens' state for a good one.
+// The whole program on the silent back-end: started once as on a terminal,
+// the title dismissed, until the calculator waits for its first key.  Each
+// line then starts from that moment again, on a copy of the program and its
+// console as they stood there, and runs its steps.  How the run ended becomes
+// a ShellAnswer; the caller reads the screens' state for a good one.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "app/program.h"
@@ -19,20 +22,35 @@ std::string_view TrimBlanks(std::string_view text);
 class SilentRun {
  public:
   SilentRun();
+  SilentRun(const SilentRun&) = delete;
+  SilentRun& operator=(const SilentRun&) = delete;
+
+  // Puts the program and its console back to the moment the calculator first
+  // waited for a key, every register, text and page as they were then, and
+  // drops the steps of the last line.  A reference taken from ProgramOf()
+  // before it no longer names the program in use.
+  void Restart();
 
   SilentBackend& Steps() { return backend_; }
-  Program& ProgramOf() { return program_; }
+  Program& ProgramOf() { return *program_; }
 
-  // Runs the steps.  A good run (every step taken) gives status 0 and no
-  // message; a shown error message gives status 1 and the message, trimmed;
-  // a refused key gives status 2 and `refused`, called with the word it
-  // belongs to.
+  // Runs the steps from that moment.  A good run (every step taken) gives
+  // status 0 and no message; a shown error message gives status 1 and the
+  // message, trimmed; a refused key gives status 2 and `refused`, called
+  // with the word it belongs to.
   ShellAnswer Run(const std::function<std::string(int word)>& refused);
 
  private:
   SilentBackend backend_;
-  Console console_;
-  Program program_;
+  // The program in use and its console.  Each is put back by making it anew
+  // in its place from the copy of the start: whatever refers to it (the
+  // program to its console, the key traps to the program) refers to the new
+  // one.
+  std::optional<Console> console_;
+  std::optional<Program> program_;
+  std::optional<Console> start_console_;
+  std::optional<Program> start_program_;
+  bool started_ = false;  // the program in use has run since the last Restart
 };
 
 }  // namespace tallywick
