@@ -14,9 +14,10 @@ std::string_view TrimBlanks(std::string_view text) {
 
 SilentRun::SilentRun() : backend_([this] { return !program_->ShownErrorMessage().empty(); }) {
   console_.emplace(backend_);
-  // Single-page mode draws the title and then only the screen in use: the
-  // conversion screen is drawn when F10 first reaches it.
-  program_.emplace(*console_, ProgramOptions{kSinglePageEquipmentByte});
+  // Multi-page mode: both screens are drawn once, here, and F10 only shows
+  // the other page (single-page mode would draw the conversion screen anew
+  // for every line that goes there).
+  program_.emplace(*console_, ProgramOptions{});
   backend_.AddKey(CharacterKey(' '), 0);  // any key ends the title
   if (program_->Run() != kKeysUsedUp) throw std::logic_error("the program did not start on the silent console");
   start_console_.emplace(*console_);
