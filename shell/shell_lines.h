@@ -19,8 +19,9 @@ ShellAnswer RpnLine(std::string_view line, bool stack);
 // them, and with `complement` the four after the two's complement as well.
 ShellAnswer ConvertLine(std::string_view line, bool complement);
 
-// The same on `run`, restarted for the line: a filter answers all its lines
-// on one program.  The overloads above run a program of their own.
+// The same on `run` (one on the calculator for RpnLine, on the conversion
+// screen for ConvertLine), restarted for the line: a filter answers all its
+// lines on one program.  The overloads above run a program of their own.
 ShellAnswer RpnLine(SilentRun& run, std::string_view line, bool stack);
 ShellAnswer ConvertLine(SilentRun& run, std::string_view line, bool complement);
 

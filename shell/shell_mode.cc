@@ -87,7 +87,8 @@ bool ReadLines(EachLine each_line) {
 
 int RunShell(const ShellRequest& request) {
   Output output;
-  SilentRun run;  // started once; each line starts from its start again
+  // Started once; each line starts from its start again.
+  SilentRun run(request.mode == ShellRequest::Mode::kRpn ? SilentScreen::kCalculator : SilentScreen::kConversion);
   int worst = kExitNormal;
   if (request.argument != "-") {
     const ShellAnswer answer = AnswerLine(run, request, request.argument);

@@ -12,13 +12,17 @@ std::string_view TrimBlanks(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-SilentRun::SilentRun() : backend_([this] { return !program_->ShownErrorMessage().empty(); }) {
+SilentRun::SilentRun(SilentScreen screen)
+    : screen_(screen),
+      waiting_at_(screen == SilentScreen::kCalculator ? Place::kCalcKeyLoop : Place::kConversionMenu),
+      backend_([this] { return !program_->ShownErrorMessage().empty(); }) {
   console_.emplace(backend_);
   // Multi-page mode: both screens are drawn once, here, and F10 only shows
   // the other page (single-page mode would draw the conversion screen anew
   // for every line that goes there).
   program_.emplace(*console_, ProgramOptions{});
   backend_.AddKey(CharacterKey(' '), 0);  // any key ends the title
+  if (screen == SilentScreen::kConversion) backend_.AddKey(ExtendedKey(scan::kF1 + 9), 0);  // F10
   if (program_->Run() != kKeysUsedUp) throw std::logic_error("the program did not start on the silent console");
   start_console_.emplace(*console_);
   start_program_.emplace(*program_);
@@ -35,8 +39,9 @@ void SilentRun::Restart() {
 
 ShellAnswer SilentRun::Run(const std::function<std::string(int word)>& refused) {
   started_ = true;
-  // The start stopped in the calculator's entry step, waiting for its first key.
-  const int status = program_->Resume(Place::kCalcKeyLoop);
+  // The calculator's entry step and the conversion menu wait for a key in
+  // the loop of their place; entering it again waits there once more.
+  const int status = program_->Resume(waiting_at_);
   ShellAnswer answer;
   switch (status) {
     case kKeysUsedUp: break;

@@ -1,7 +1,8 @@
 // The whole program on the silent back-end: started once as on a terminal,
-// the title dismissed, until the calculator waits for its first key.  Each
-// line then starts from that moment again, on a copy of the program and its
-// console as they stood there, and runs its steps.  How the run ended becomes
+// the title dismissed (and for the conversion screen F10 pressed), until the
+// screen waits for its first key.  Each line then starts from that moment
+// again, on a copy of the program and its console as they stood there, and
+// runs its steps.  How the run ended becomes
 // a ShellAnswer; the caller reads the screens' state for a good one.
 #pragma once
 
@@ -19,13 +20,18 @@ namespace tallywick {
 // The text without the blanks at either end: " Out of Range " is "Out of Range".
 std::string_view TrimBlanks(std::string_view text);
 
+// The screen a line's steps begin on.
+enum class SilentScreen { kCalculator, kConversion };
+
 class SilentRun {
  public:
-  SilentRun();
+  explicit SilentRun(SilentScreen screen);
   SilentRun(const SilentRun&) = delete;
   SilentRun& operator=(const SilentRun&) = delete;
 
-  // Puts the program and its console back to the moment the calculator first
+  SilentScreen Screen() const { return screen_; }
+
+  // Puts the program and its console back to the moment the screen first
   // waited for a key, every register, text and page as they were then, and
   // drops the steps of the last line.  A reference taken from ProgramOf()
   // before it no longer names the program in use.
@@ -41,6 +47,8 @@ class SilentRun {
   ShellAnswer Run(const std::function<std::string(int word)>& refused);
 
  private:
+  SilentScreen screen_;
+  Place waiting_at_;  // the fixed place the screen waited at
   SilentBackend backend_;
   // The program in use and its console.  Each is put back by making it anew
   // in its place from the copy of the start: whatever refers to it (the
