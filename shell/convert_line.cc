@@ -62,6 +62,7 @@ ShellAnswer ConvertLine(std::string_view line, bool complement) {
 
 ShellAnswer ConvertLine(SilentRun& run, std::string_view line, bool complement) {
   if (run.Screen() != SilentScreen::kConversion) throw std::invalid_argument("ConvertLine needs a conversion run");
+  run.Restart();
   const std::string_view value = TrimBlanks(line);  // " 255 " is the value 255
   const ValueBase& base = BaseOf(value);
   const std::string_view digits = value.substr(base.prefix.size());
@@ -81,7 +82,6 @@ ShellAnswer ConvertLine(SilentRun& run, std::string_view line, bool complement) 
                            std::string(base.name) + " entry takes"};
   }
 
-  run.Restart();
   Conversion& conversion = run.ProgramOf().conversion();
   std::string lines;
   SilentBackend& steps = run.Steps();

@@ -28,9 +28,9 @@ ShellAnswer RpnLine(std::string_view line, bool stack) {
 
 ShellAnswer RpnLine(SilentRun& run, std::string_view line, bool stack) {
   if (run.Screen() != SilentScreen::kCalculator) throw std::invalid_argument("RpnLine needs a calculator run");
+  run.Restart();
   const LineWords words = ParseWords(line);
   if (!words.error.empty()) return ShellAnswer{kExitUsage, "", words.error};
-  run.Restart();
   Calculator& calculator = run.ProgramOf().calculator();
   for (const WordKey& key : words.keys) {
     if (key.value.empty()) {

@@ -39,6 +39,7 @@ class SilentRun {
 
   SilentBackend& Steps() { return backend_; }
   Program& ProgramOf() { return *program_; }
+  const Console& ConsoleOf() const { return *console_; }
 
   // Runs the steps from that moment.  A good run (every step taken) gives
   // status 0 and no message; a shown error message gives status 1 and the
