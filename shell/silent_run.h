@@ -2,8 +2,8 @@
 // the title dismissed (and for the conversion screen F10 pressed), until the
 // screen waits for its first key.  Each line then starts from that moment
 // again, on a copy of the program and its console as they stood there, and
-// runs its steps.  How the run ended becomes
-// a ShellAnswer; the caller reads the screens' state for a good one.
+// runs its steps.  How the run ended becomes a ShellAnswer; the caller reads
+// the screens' state for a good one.
 #pragma once
 
 #include <functional>
@@ -33,8 +33,8 @@ class SilentRun {
 
   // Puts the program and its console back to the moment the screen first
   // waited for a key, every register, text and page as they were then, and
-  // drops the steps of the last line.  A reference taken from ProgramOf()
-  // before it no longer names the program in use.
+  // drops the steps of the last line.  The screens are made anew: take
+  // ProgramOf().calculator() or .conversion() after it, not before.
   void Restart();
 
   SilentBackend& Steps() { return backend_; }
