@@ -17,6 +17,16 @@ Program::Program(Console& console, ProgramOptions options)
       calculator_(std::make_unique<Calculator>(console)),
       conversion_(std::make_unique<Conversion>(console)) {}
 
+Program::Program(const Program& other)
+    : console_(other.console_),
+      options_(other.options_),
+      calculator_(std::make_unique<Calculator>(*other.calculator_)),
+      conversion_(std::make_unique<Conversion>(*other.conversion_)),
+      single_page_mode_(other.single_page_mode_),
+      second_legend_shown_(other.second_legend_shown_),
+      fatal_report_(other.fatal_report_),
+      shown_error_message_(other.shown_error_message_) {}
+
 Program::~Program() = default;
 
 void Program::RunPlace(Place place) {
@@ -29,12 +39,15 @@ void Program::RunPlace(Place place) {
   std::terminate();  // every place runs until control leaves it
 }
 
+int Program::Run() { return Dispatch(Place::kCalculatorLoop, true); }
+
+int Program::Resume(Place place) { return Dispatch(place, false); }
+
 // One turn of the dispatcher: run `next` and learn where control goes on.
 // A raised error goes to the error trap, which names the place to resume at;
 // a failure that is not a raised error ends the program with the report.
-int Program::Run() {
-  bool started = false;
-  Place next = Place::kCalculatorLoop;
+int Program::Dispatch(Place next, bool start_up) {
+  bool started = !start_up;
   for (;;) {
     try {
       try {

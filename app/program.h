@@ -28,12 +28,19 @@ struct ProgramOptions {
 class Program {
  public:
   Program(Console& console, ProgramOptions options);
+  // A copy of `other` on the same console, its screens' state as it stands:
+  // with a copy of the console, a program to go on from that moment again.
+  Program(const Program& other);
+  Program& operator=(const Program&) = delete;
   ~Program();
 
   // Runs StartUp and then the dispatcher until the program ends; returns the
   // exit status (kExitNormal after Esc; kScriptUsedUp when a test script runs out).
   // The fatal report ends the run with kExitFatalError.
   int Run();
+  // Runs the dispatcher from `place` without the start-up: for a copy of a
+  // program that stopped while it waited for a key there.
+  int Resume(Place place);
 
   Calculator& calculator() { return *calculator_; }
   Conversion& conversion() { return *conversion_; }
@@ -52,6 +59,7 @@ class Program {
   Place ErrorDispatch(const RaisedError& error);
 
  private:
+  int Dispatch(Place next, bool start_up);
   void StartUp();
   void SwitchScreenHandler();
   void ToggleLegendHandler();

@@ -1,8 +1,9 @@
-// --convert: the value typed on the conversion screen of a fresh program (F10,
-// the menu choice of its base, its digits, Enter; 5 for the complement), the
-// result lines read from the screen's own result fields.
+// --convert: the value typed on the conversion screen of a fresh program
+// (reached by F10: the menu choice of its base, its digits, Enter; 5 for the
+// complement), the result lines read from the screen's own result fields.
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include "app/options.h"
 #include "conversion/base_entry.h"
@@ -55,6 +56,13 @@ std::string ResultLines(const ConversionState& state) {
 }  // namespace
 
 ShellAnswer ConvertLine(std::string_view line, bool complement) {
+  SilentRun run(SilentScreen::kConversion);
+  return ConvertLine(run, line, complement);
+}
+
+ShellAnswer ConvertLine(SilentRun& run, std::string_view line, bool complement) {
+  if (run.Screen() != SilentScreen::kConversion) throw std::invalid_argument("ConvertLine needs a conversion run");
+  run.Restart();
   const std::string_view value = TrimBlanks(line);  // " 255 " is the value 255
   const ValueBase& base = BaseOf(value);
   const std::string_view digits = value.substr(base.prefix.size());
@@ -74,11 +82,9 @@ ShellAnswer ConvertLine(std::string_view line, bool complement) {
                            std::string(base.name) + " entry takes"};
   }
 
-  SilentRun run;
   Conversion& conversion = run.ProgramOf().conversion();
   std::string lines;
   SilentBackend& steps = run.Steps();
-  steps.AddKey(ExtendedKey(scan::kF1 + 9), 0);  // F10: the conversion screen
   steps.AddKey(CharacterKey(base.menu_key), 1);
   for (char c : digits) steps.AddKey(CharacterKey(c), 1);
   steps.AddKey(CharacterKey(keychar::kEnter), 1);

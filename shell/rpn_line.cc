@@ -1,5 +1,7 @@
 // --rpn: the keys of the words pressed on the calculator of a fresh program;
 // the answer is the number its X field stands for, and the stack levels.
+#include <stdexcept>
+
 #include "app/options.h"
 #include "calculator/calculator.h"
 #include "numtext/numtext.h"
@@ -20,9 +22,15 @@ std::string Line(Double value) {
 }  // namespace
 
 ShellAnswer RpnLine(std::string_view line, bool stack) {
+  SilentRun run(SilentScreen::kCalculator);
+  return RpnLine(run, line, stack);
+}
+
+ShellAnswer RpnLine(SilentRun& run, std::string_view line, bool stack) {
+  if (run.Screen() != SilentScreen::kCalculator) throw std::invalid_argument("RpnLine needs a calculator run");
+  run.Restart();
   const LineWords words = ParseWords(line);
   if (!words.error.empty()) return ShellAnswer{kExitUsage, "", words.error};
-  SilentRun run;
   Calculator& calculator = run.ProgramOf().calculator();
   for (const WordKey& key : words.keys) {
     if (key.value.empty()) {

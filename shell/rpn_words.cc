@@ -14,6 +14,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::vector<std::string_view> SplitWords(std::string_view line) {
   std::vector<std::string_view> words;
+  words.reserve(line.size() / 2 + 1);  // a word and its blank take two characters at least
   std::size_t at = 0;
   while (at < line.size()) {
     while (at < line.size() && IsBlank(line[at])) ++at;
@@ -49,6 +50,8 @@ LineWords ParseWords(std::string_view line) {
   LineWords parsed;
   parsed.words = SplitWords(line);
   const std::vector<std::string_view>& words = parsed.words;
+  // No word gives more keys than it has characters and blanks around it.
+  parsed.keys.reserve(line.size() + 1);
   bool after_number = false;
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string_view word = words[i];

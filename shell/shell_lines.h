@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "shell/shell_answer.h"
+#include "shell/silent_run.h"
 
 namespace tallywick {
 
@@ -17,5 +18,11 @@ ShellAnswer RpnLine(std::string_view line, bool stack);
 // the output is the four result lines "Decimal: 255." ... as the screen shows
 // them, and with `complement` the four after the two's complement as well.
 ShellAnswer ConvertLine(std::string_view line, bool complement);
+
+// The same on `run` (one on the calculator for RpnLine, on the conversion
+// screen for ConvertLine), restarted for the line: a filter answers all its
+// lines on one program.  The overloads above run a program of their own.
+ShellAnswer RpnLine(SilentRun& run, std::string_view line, bool stack);
+ShellAnswer ConvertLine(SilentRun& run, std::string_view line, bool complement);
 
 }  // namespace tallywick

@@ -13,9 +13,9 @@ namespace {
 
 constexpr std::size_t kFlushSize = 1 << 16;
 
-ShellAnswer AnswerLine(const ShellRequest& request, std::string_view line) {
-  return request.mode == ShellRequest::Mode::kRpn ? RpnLine(line, request.stack)
-                                                  : ConvertLine(line, request.complement);
+ShellAnswer AnswerLine(SilentRun& run, const ShellRequest& request, std::string_view line) {
+  return request.mode == ShellRequest::Mode::kRpn ? RpnLine(run, line, request.stack)
+                                                  : ConvertLine(run, line, request.complement);
 }
 
 void Report(const std::string& message) { std::fprintf(stderr, "tallywick: %s\n", message.c_str()); }
@@ -87,9 +87,11 @@ bool ReadLines(EachLine each_line) {
 
 int RunShell(const ShellRequest& request) {
   Output output;
+  // Started once; each line starts from its start again.
+  SilentRun run(request.mode == ShellRequest::Mode::kRpn ? SilentScreen::kCalculator : SilentScreen::kConversion);
   int worst = kExitNormal;
   if (request.argument != "-") {
-    const ShellAnswer answer = AnswerLine(request, request.argument);
+    const ShellAnswer answer = AnswerLine(run, request, request.argument);
     output.Add(answer.output);
     if (answer.status != kExitNormal) Report(answer.message);
     worst = answer.status;
@@ -98,7 +100,7 @@ int RunShell(const ShellRequest& request) {
     // answers are one line each.
     const std::string_view block_end = request.mode == ShellRequest::Mode::kConvert ? "\n" : "";
     const bool read = ReadLines([&](long number, std::string_view line) {
-      const ShellAnswer answer = AnswerLine(request, line);
+      const ShellAnswer answer = AnswerLine(run, request, line);
       if (answer.status == kExitNormal) {
         output.Add(answer.output);
         output.Add(block_end);

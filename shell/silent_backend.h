@@ -33,6 +33,13 @@ class SilentBackend : public ConsoleBackend {
   // run ends at the next poll once it does.
   explicit SilentBackend(std::function<bool()> error_shown) : error_shown_(std::move(error_shown)) {}
 
+  // Drops every step, taken or not: the next line's steps start afresh.
+  void Clear() {
+    steps_.clear();
+    next_ = 0;
+    current_word_ = 0;
+  }
+
   void Add(SilentStep step) { steps_.push_back(std::move(step)); }
   void AddKey(KeyCode key, int word) { steps_.push_back(SilentStep{std::move(key), word, {}}); }
   void AddAction(std::function<void()> action, int word) { steps_.push_back(SilentStep{{}, word, std::move(action)}); }

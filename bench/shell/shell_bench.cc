@@ -109,10 +109,11 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int lines = 100000, calls = 200;
+  int lines = 100000, runs = 5, calls = 200;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     if (option == "--lines") lines = std::atoi(argv[i + 1]);
+    if (option == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
     if (option == "--calls") calls = std::atoi(argv[i + 1]);
   }
   const std::string tallywick = TALLYWICK_BINARY;
@@ -130,20 +131,33 @@ int main(int argc, char** argv) {
   const std::string rpn = file("rpn", in.rpn), bca = file("bca", in.bc_arithmetic), dca = file("dca", in.dc_arithmetic),
                     conv = file("conv", in.convert), bcb = file("bcb", in.bc_bases), dcb = file("dcb", in.dc_bases);
 
-  std::vector<Row> rows;
-  const auto run = [&](const char* task, const char* subject, const std::vector<std::string>& args,
-                       const std::string& input) {
-    const auto [seconds, status] = TimeRun(args, input);
-    rows.push_back({task, subject, seconds, status});
+  struct Subject {
+    const char* task;
+    const char* subject;
+    std::vector<std::string> args;
+    std::string input;
   };
-  run("arithmetic", "tallywick --rpn -", {tallywick, "--rpn", "-"}, rpn);
-  if (bc) run("arithmetic", "bc", {*bc, "-q"}, bca);
-  if (dc) run("arithmetic", "dc", {*dc}, dca);
-  run("four bases", "tallywick --convert -", {tallywick, "--convert", "-"}, conv);
-  if (bc) run("four bases", "bc", {*bc, "-q"}, bcb);
-  if (dc) run("four bases", "dc", {*dc}, dcb);
+  std::vector<Subject> subjects = {{"arithmetic", "tallywick --rpn -", {tallywick, "--rpn", "-"}, rpn}};
+  if (bc) subjects.push_back({"arithmetic", "bc", {*bc, "-q"}, bca});
+  if (dc) subjects.push_back({"arithmetic", "dc", {*dc}, dca});
+  subjects.push_back({"four bases", "tallywick --convert -", {tallywick, "--convert", "-"}, conv});
+  if (bc) subjects.push_back({"four bases", "bc", {*bc, "-q"}, bcb});
+  if (dc) subjects.push_back({"four bases", "dc", {*dc}, dcb});
+  std::vector<std::vector<double>> times(subjects.size());
+  std::vector<int> statuses(subjects.size(), 0);
+  for (int turn = 0; turn < runs; ++turn) {
+    for (std::size_t i = 0; i < subjects.size(); ++i) {
+      const auto [seconds, status] = TimeRun(subjects[i].args, subjects[i].input);
+      times[i].push_back(seconds);
+      statuses[i] = std::max(statuses[i], status);
+    }
+  }
+  std::vector<Row> rows;
+  for (std::size_t i = 0; i < subjects.size(); ++i) {
+    rows.push_back({subjects[i].task, subjects[i].subject, Median(times[i]), statuses[i]});
+  }
 
-  std::printf("%d lines per run\n\n%-11s %-22s %12s %10s %9s %s\n", lines, "task", "subject", "lines/s", "us/line",
+  std::printf("%d lines per run, the median of %d runs\n\n%-11s %-22s %12s %10s %9s %s\n", lines, runs, "task", "subject", "lines/s", "us/line",
               "vs bc", "status");
   for (const Row& row : rows) {
     double bc_seconds = 0;

@@ -71,6 +71,15 @@ const PipeCase kPipeCases[] = {
     {"TheWorstLineGivesTheStatus", "1 0 /\nfoo\n2\n", "-r -", "2\n",
      "tallywick: line 1: Division by Zero\ntallywick: line 2: word 1 'foo': not a number and not a word\n", 2},
     {"TheStackPerLine", "1 2\n", "-r - --stack", "0\n0\n0\n1\n2\n", "", 0},
+    {"NoStackLevelOrEntryLeftForTheNextLine", "1 2 3 4 5\n\n6\n", "-r - --stack",
+     "1\n2\n3\n4\n5\n0\n0\n0\n0\n0\n0\n0\n0\n0\n6\n", "", 0},
+    {"NoErrorMessageLeftForTheNextLine", "1 0 /\n2 3 +\n", "-r -", "5\n", "tallywick: line 1: Division by Zero\n", 1},
+    {"NoComplementLeftForTheNextValue", "0x1F\n0x1F\n", "-c - --complement",
+     "Decimal: 31.\nHexadecimal: 1F\nBinary: 0001 1111\nOctal: 37.\n"
+     "Decimal: -31.\nHexadecimal: FFE1\nBinary: 1111 1111 1110 0001\nOctal: 177,741.\n\n"
+     "Decimal: 31.\nHexadecimal: 1F\nBinary: 0001 1111\nOctal: 37.\n"
+     "Decimal: -31.\nHexadecimal: FFE1\nBinary: 1111 1111 1110 0001\nOctal: 177,741.\n\n",
+     "", 0},
     {"ALastLineWithoutItsEnd", "1 2 +\n4 sqrt", "-r -", "3\n2\n", "", 0},
     {"CarriageReturnsBeforeTheLineEnds", "1 2 +\r\n0x10\r\n", "-r -", "3\n",
      "tallywick: line 2: word 1 '0x10': not a number and not a word\n", 2},

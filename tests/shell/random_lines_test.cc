@@ -1,5 +1,7 @@
 // Whatever a line holds, each shell mode answers it with one of its three
-// statuses: an answer and no message, or a message and no answer.
+// statuses: an answer and no message, or a message and no answer; and a
+// filter's one program, started again for each line, answers every line as a
+// program of its own would.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -44,6 +46,37 @@ TEST(RandomLinesTest, EachModeAnswersEveryLine) {
   for (const std::string& line : RandomLines(20000)) {
     ExpectOneOfTheThreeAnswers(RpnLine(line, line.size() % 2 == 0), line);
     ExpectOneOfTheThreeAnswers(ConvertLine(line, line.size() % 2 == 0), line);
+  }
+}
+
+// The answer, and the console the line leaves: its pages, cell by cell, and
+// the page shown, the output position and the colours.
+void ExpectTheSameRun(const ShellAnswer& shared, const SilentRun& shared_run, const ShellAnswer& fresh,
+                      const SilentRun& fresh_run, const std::string& line) {
+  EXPECT_EQ(shared.status, fresh.status) << line;
+  EXPECT_EQ(shared.output, fresh.output) << line;
+  EXPECT_EQ(shared.message, fresh.message) << line;
+  const Console& a = shared_run.ConsoleOf();
+  const Console& b = fresh_run.ConsoleOf();
+  for (int page = 0; page < kPageCount; ++page) EXPECT_TRUE(a.PageCells(page) == b.PageCells(page)) << line;
+  EXPECT_EQ(a.ActivePage(), b.ActivePage()) << line;
+  EXPECT_EQ(a.VisiblePage(), b.VisiblePage()) << line;
+  EXPECT_EQ(a.CursorRow(), b.CursorRow()) << line;
+  EXPECT_EQ(a.CursorColumn(), b.CursorColumn()) << line;
+  EXPECT_EQ(a.CurrentAttribute(), b.CurrentAttribute()) << line;
+}
+
+// Nothing of a line (registers, memories, an entry left open, an error
+// message on show, a refused key, the complement) reaches the next.
+TEST(RandomLinesTest, OneProgramForAllLinesRunsAsAFreshOneForEach) {
+  SilentRun shared_calculator(SilentScreen::kCalculator), shared_conversion(SilentScreen::kConversion);
+  for (const std::string& line : RandomLines(3000)) {
+    const bool option = line.size() % 2 == 0;
+    SilentRun calculator(SilentScreen::kCalculator), conversion(SilentScreen::kConversion);
+    ExpectTheSameRun(RpnLine(shared_calculator, line, option), shared_calculator, RpnLine(calculator, line, option),
+                     calculator, line);
+    ExpectTheSameRun(ConvertLine(shared_conversion, line, option), shared_conversion,
+                     ConvertLine(conversion, line, option), conversion, line);
   }
 }
 
