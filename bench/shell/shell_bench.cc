@@ -171,9 +171,9 @@ int main(int argc, char** argv) {
   // One call, start to exit: the median of `calls` runs.
   std::printf("\none call, start to exit (median of %d)\n", calls);
   const auto one_call = [&](const char* subject, const std::vector<std::string>& args, const std::string& input) {
-    std::vector<double> times;
-    for (int i = 0; i < calls; ++i) times.push_back(TimeRun(args, input).first);
-    std::printf("  %-34s %8.3f ms\n", subject, Median(times) * 1e3);
+    std::vector<double> call_seconds;
+    for (int i = 0; i < calls; ++i) call_seconds.push_back(TimeRun(args, input).first);
+    std::printf("  %-34s %8.3f ms\n", subject, Median(call_seconds) * 1e3);
   };
   one_call("tallywick --rpn '2 3 + 4 *'", {tallywick, "--rpn", "2 3 + 4 *"}, "");
   one_call("tallywick --convert 255", {tallywick, "--convert", "255"}, "");
