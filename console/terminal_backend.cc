@@ -111,6 +111,9 @@ bool TerminalBackend::HandleNotes() {
   return notes.resized || notes.continued;
 }
 
+// Blocks until the terminal has something to read (or has hung up), the Esc
+// timeout has passed, or a key is ready to decode.  Reading is left to
+// NextKey, the one place the terminal's bytes are taken in.
 void TerminalBackend::WaitForInput(const Page& visible) {
   if (!open_) return;
   HandleNotes();
@@ -126,7 +129,7 @@ void TerminalBackend::WaitForInput(const Page& visible) {
     if (count < 0 && errno != EINTR) TerminalClosed();
     if (count == 0) return;  // the Esc timeout has passed
     if (fds[1].revents != 0 && HandleNotes()) screen_->Present(visible);
-    if (fds[0].revents != 0) ReadInput();
+    if (fds[0].revents != 0) return;
   }
 }
 
