@@ -191,9 +191,15 @@ KeyCode Console::PollKey() {
 // Delivers the first pending press whose trap is on (not held).  The handler
 // returns, or transfers control by throwing; either way the trap is on again
 // afterwards unless the handler turned it off.
+// The first pending press whose trap is on: the event the next step boundary
+// delivers (end() when there is none).
+std::deque<int>::iterator Console::NextDeliverable() {
+  return std::find_if(pending_.begin(), pending_.end(),
+                      [&](int key) { return traps_[key - 1].state == TrapState::kOn; });
+}
+
 void Console::StepBoundary() {
-  const auto next = std::find_if(pending_.begin(), pending_.end(),
-                                 [&](int key) { return traps_[key - 1].state == TrapState::kOn; });
+  const auto next = NextDeliverable();
   if (next == pending_.end()) return;
   KeyTrap& trap = traps_[*next - 1];
   pending_.erase(next);
@@ -214,10 +220,7 @@ KeyCode Console::WaitForKey() {
     if (!key.empty()) return key;
     // A press just consumed by a trap is delivered at the next boundary,
     // without waiting for more input.
-    if (std::any_of(pending_.begin(), pending_.end(),
-                    [&](int k) { return traps_[k - 1].state == TrapState::kOn; })) {
-      continue;
-    }
+    if (NextDeliverable() != pending_.end()) continue;
     backend_.WaitForInput(pages_[visible_]);
   }
 }

@@ -80,6 +80,7 @@ class Console {
   void PutCharacter(std::uint8_t code);
   void CheckKeyNumber(int key) const;
   bool ConsumedByTrap(const KeyCode& key);
+  std::deque<int>::iterator NextDeliverable();
 
   ConsoleBackend& backend_;
   std::array<Page, kPageCount> pages_{};
