@@ -94,8 +94,7 @@ std::optional<InputEvent> TerminalBackend::NextEvent() {
   ReadInput();
   // Keys typed while the notice is shown wait, undecoded, in order.
   if (screen_->TooSmall()) return std::nullopt;
-  if (auto key = input_->NextKey()) return InputEvent{std::move(*key)};
-  return std::nullopt;
+  return input_->NextEvent();
 }
 
 // Acts on what the signal handlers noted; true if there was anything.
