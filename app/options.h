@@ -25,9 +25,10 @@ struct OptionSpec {
   std::string_view help;      // one line for --help
 };
 
-inline constexpr std::array<OptionSpec, 4> kOptionTable = {{
+inline constexpr std::array<OptionSpec, 5> kOptionTable = {{
     {"--equipment-byte", "N", "start as a PC with equipment byte N (0-255 or 0x00-0xFF)"},
     {"--single-page", "", "start in single-page mode (as --equipment-byte=0x6D)"},
+    {"--no-mouse", "", "ask for no mouse reports (key labels are not clickable)"},
     {"--help", "", "show this help and exit"},
     {"--version", "", "show the version and exit"},
 }};
@@ -36,6 +37,7 @@ struct ParsedOptions {
   enum class Action { kRun, kHelp, kVersion, kError };
   Action action = Action::kRun;
   ProgramOptions program;
+  bool mouse = true;  // ask the terminal for mouse reports (--no-mouse: not)
   std::string error;  // for kError: what was wrong, in one line
 };
 

@@ -23,6 +23,10 @@ namespace {
 // DECKPNM: the numeric keypad types digits.
 constexpr char kKeypadNumeric[] = "\033>";
 
+// Button press and release reports, in the SGR form where the terminal has it.
+constexpr char kMouseOn[] = "\033[?1000h\033[?1006h";
+constexpr char kMouseOff[] = "\033[?1000l\033[?1006l";
+
 // The exit status when the terminal has gone away.
 constexpr int kTerminalClosedStatus = 3;
 
@@ -41,23 +45,26 @@ TerminalBackend::TerminalBackend() = default;
 
 TerminalBackend::~TerminalBackend() { Restore(); }
 
-std::unique_ptr<TerminalBackend> TerminalBackend::Open() {
+std::unique_ptr<TerminalBackend> TerminalBackend::Open(bool mouse) {
   if (!StandardStreamsAreTerminals()) {
     throw TerminalError("standard input and standard output must be a terminal");
   }
   if (g_terminal_taken) throw TerminalError("the terminal is already taken over");
   std::unique_ptr<TerminalBackend> backend(new TerminalBackend());
-  backend->TakeOver();  // on an exception the destructor gives back what was taken
+  backend->TakeOver(mouse);  // on an exception the destructor gives back what was taken
   return backend;
 }
 
-void TerminalBackend::TakeOver() {
+void TerminalBackend::TakeOver(bool mouse) {
   g_terminal_taken = open_ = true;
   std::setlocale(LC_CTYPE, "");
   const std::string term = EnvironmentValue("TERM");
   const TerminalDescription description = ChooseDescription(term, STDOUT_FILENO);
+  if (mouse && WantsMouseReports(term, description.has_mouse)) mouse_on_ = kMouseOn;
   modes_ = std::make_unique<SavedModes>(SaveModes(STDIN_FILENO, STDOUT_FILENO));
-  ArmEmergencyRestore(*modes_, description.leave);
+  // Every way out that gives the terminal back switches mouse reports off
+  // first: a shell left with them on gets each click as typed text.
+  ArmEmergencyRestore(*modes_, (mouse_on_.empty() ? "" : kMouseOff) + description.leave);
   // An exit() that bypasses Restore() still gives the terminal back.
   static const bool at_exit_registered = std::atexit(EmergencyRestore) == 0;
   (void)at_exit_registered;
@@ -68,11 +75,13 @@ void TerminalBackend::TakeOver() {
   SetRawModes(*modes_);
   input_ = std::make_unique<TerminalInput>(STDIN_FILENO, FamilyForTerm(term),
                                            EscDelayFrom(std::getenv("ESCDELAY")));
+  screen_->Send(mouse_on_);
 }
 
 void TerminalBackend::Restore() {
   if (!open_) return;
   open_ = false;
+  if (screen_ && !mouse_on_.empty()) screen_->Send(kMouseOff);
   if (screen_) screen_->End();
   if (modes_) RestoreModes(*modes_);
   signals_.reset();
@@ -105,7 +114,7 @@ bool TerminalBackend::HandleNotes() {
     // the closed-terminal status, before its modes are set on a dead line.
     ReadInput();
     SetRawModes(*modes_);
-    screen_->Resume(keypad_mode_);
+    screen_->Resume(keypad_mode_ + mouse_on_);
   }
   if (notes.resized || notes.continued) screen_->Resize();
   return notes.resized || notes.continued;
