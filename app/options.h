@@ -9,15 +9,9 @@
 
 #include "app/program.h"
 #include "app/version.h"
+#include "console/exit_status.h"
 
 namespace tallywick {
-
-
-// Exit statuses of the program.
-inline constexpr int kExitNormal = 0;          // Esc
-inline constexpr int kExitFatalError = 1;      // an error without a message of its own
-inline constexpr int kExitUsage = 2;           // a bad option, or no terminal
-inline constexpr int kExitTerminalClosed = 3;  // the terminal went away under the program
 
 struct OptionSpec {
   std::string_view name;      // "--equipment-byte"

@@ -76,7 +76,7 @@ inline constexpr int kXFieldColumn = 52;
 inline constexpr int kEntryEchoColumn = 53;
 inline constexpr int kFieldWidth = 24;  // the stack and X fields, blanked before writing
 
-// The calculator's error message stands here (written by the error trap).
+// The error trap's messages stand here on the calculator page.
 inline constexpr int kCalcErrorRow = 18;
 inline constexpr int kCalcErrorColumn = 52;
 

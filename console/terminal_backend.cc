@@ -27,9 +27,6 @@ constexpr char kKeypadNumeric[] = "\033>";
 constexpr char kMouseOn[] = "\033[?1000h\033[?1006h";
 constexpr char kMouseOff[] = "\033[?1000l\033[?1006l";
 
-// The exit status when the terminal has gone away.
-constexpr int kTerminalClosedStatus = 3;
-
 bool g_terminal_taken = false;  // one back-end at a time: the handlers are global
 
 std::string EnvironmentValue(const char* name) {
@@ -91,7 +88,7 @@ void TerminalBackend::Restore() {
 
 void TerminalBackend::TerminalClosed() {
   Restore();
-  throw ProgramEnd{kTerminalClosedStatus};
+  throw ProgramEnd{kExitTerminalClosed};
 }
 
 void TerminalBackend::ReadInput() {

@@ -15,18 +15,17 @@ void Conversion::ConversionMenu() {
     console_.SetColours(7, 0);
     ReadEntryKey();
     // "1" to "5" choose; Enter and Backspace show the prompt again.
-    const bool chosen = entry_.key >= '1' && entry_.key <= '5';
-    RunMenuChoice(chosen ? entry_.key - '0' : 0);
+    RunMenuChoice(entry_.key);
   }
 }
 
-void Conversion::RunMenuChoice(int choice) {
-  switch (choice) {
-    case 1: EnterDecimal(); break;
-    case 2: EnterHex(); break;
-    case 3: EnterBinary(); break;
-    case 4: EnterOctal(); break;
-    case 5: ToggleComplement(); break;
+void Conversion::RunMenuChoice(char key) {
+  switch (key) {
+    case '1': EnterDecimal(); break;
+    case '2': EnterHex(); break;
+    case '3': EnterBinary(); break;
+    case '4': EnterOctal(); break;
+    case '5': ToggleComplement(); break;
     default: break;
   }
 }
