@@ -5,7 +5,12 @@
 // with the cursor hidden, and reports mouse buttons where it can.  It is given back as it was found by Restore() or
 // the destructor, by ending and crash signals (which then take their default
 // action), before the program stops on SIGTSTP, and when the terminal goes
-// away (the program then ends with ProgramEnd{3}).
+// away (the program then ends with ProgramEnd{3}).  Unread input is dropped
+// when it is given back for good.
+//
+// Two keys belong to the terminal layer and never reach a screen: Ctrl-L
+// draws the whole terminal anew, Ctrl-Z stops the program as SIGTSTP does.
+// Refused keys ring the bell once per frame sent, not once each.
 #pragma once
 
 #include <memory>
@@ -53,6 +58,8 @@ class TerminalBackend : public ConsoleBackend {
   void TakeOver(bool mouse);
   bool HandleNotes();
   void ReadInput();
+  bool TakenByTerminal(const InputEvent& event);
+  void Present(const Page& visible);
   [[noreturn]] void TerminalClosed();
 
   std::unique_ptr<SavedModes> modes_;
@@ -62,6 +69,7 @@ class TerminalBackend : public ConsoleBackend {
   std::string keypad_mode_;  // sent again when the program is continued
   std::string mouse_on_;     // likewise; empty where mouse reports are not asked for
   bool open_ = false;
+  bool bell_pending_ = false;  // a key was refused since the last frame
 };
 
 }  // namespace tallywick

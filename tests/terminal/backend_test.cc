@@ -154,21 +154,20 @@ TEST_F(RecordedKeyshow, ContinueAfterAnUncatchableStopRestoresRawModeAndScreen) 
   ExpectEndedAndRestored(0);
 }
 
-TEST_F(RecordedKeyshow, ATerminalTooSmallShowsANoticeAndKeysWaitInOrder) {
+// Keys typed while the notice shows are dropped, not kept to run blind once
+// the window is large enough.
+TEST_F(RecordedKeyshow, ATerminalTooSmallShowsANoticeAndDropsKeys) {
   Start("xterm-256color");
   session_->Resize(60, 20);
   ASSERT_TRUE(session_->WaitForRowToBe(1, "Tallywick needs a terminal of 80 x 25.")) << session_->Dump();
   session_->SendKeys({"a"});
   session_->SendKeys({"F1"});
-  session_->SendKeys({"b"});
   session_->Resize(80, 25);
-  // The count and the history, in order (the rows below row 2 may still be
-  // on their way when the count shows).
+  ASSERT_TRUE(session_->WaitForRowToBe(3, "NORMAL REVERSE BRIGHT")) << session_->Dump();  // redrawn in full
+  session_->SendKeys({"b"});
   EXPECT_TRUE(session_->WaitForScreen([](const Lines& screen) {
-    return screen.size() > 7 && screen[1] == "COUNT 3" && screen[5] == "1 KEY 97" &&
-           screen[6] == "2 KEY 0;59" && screen[7] == "3 KEY 98";
+    return screen.size() > 5 && screen[1] == "COUNT 1" && screen[5] == "1 KEY 98";
   })) << session_->Dump();
-  EXPECT_EQ(session_->Screen()[2], "NORMAL REVERSE BRIGHT");  // redrawn in full
   session_->SendKeys({"q", "q"});
   ExpectEndedAndRestored(0);
 }
