@@ -1,5 +1,7 @@
 #include "console/key_legend.h"
 
+#include <algorithm>
+
 namespace tallywick {
 
 void WriteKeyLegends(Console& console, std::span<const KeyLegend> legends) {
@@ -9,6 +11,8 @@ void WriteKeyLegends(Console& console, std::span<const KeyLegend> legends) {
     console.WriteText(legend.cap);
     console.SetColours(7, 0);
     console.WriteText(legend.text);
+    const int last = legend.column + static_cast<int>(legend.cap.size() + legend.text.size()) - 1;
+    console.MarkZone(legend.row, legend.column, std::min(last, kColumns), legend.key, legend.zones);
   }
 }
 

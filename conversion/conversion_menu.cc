@@ -1,5 +1,6 @@
 // ConversionMenu: the one-key menu of the conversion screen.
 #include "conversion/conversion.h"
+#include "conversion/conversion_tables.h"
 
 namespace tallywick {
 
@@ -13,7 +14,11 @@ void Conversion::ConversionMenu() {
     console_.SetColours(0, 7);
     console_.WriteText(" Enter Choice ");
     console_.SetColours(7, 0);
-    ReadEntryKey();
+    {
+      // The menu's entries are clickable while it waits for a choice only.
+      const ActiveZoneGroup choices(console_, kMenuChoiceZones);
+      ReadEntryKey();
+    }
     // "1" to "5" choose; Enter and Backspace show the prompt again.
     RunMenuChoice(entry_.key);
   }
