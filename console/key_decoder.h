@@ -1,8 +1,10 @@
 // Turns the bytes a terminal sends into PC KeyCodes, one key at a time.
 //
-// The same bytes mean different keys in different terminal families, so the
-// decoder is built for one family, chosen from TERM.  Bytes are fed as they
-// arrive; Next() decodes at most one key and leaves the rest undecoded.
+// The decoder reads the sequences of every terminal family, so that keys
+// still work under a TERM that names the wrong one; the few sequences that
+// mean different keys in different families are read as the family chosen
+// from TERM reads them.  Bytes are fed as they arrive; Next() decodes at most
+// one key and leaves the rest undecoded.
 #pragma once
 
 #include <cstddef>

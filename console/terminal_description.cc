@@ -37,7 +37,9 @@ Usable TryDescription(const std::string& name, int out_fd, TerminalDescription& 
 std::vector<std::string> DescriptionCandidates(std::string_view term) {
   std::vector<std::string> names;
   if (!term.empty()) names.emplace_back(term);
-  if (term.starts_with("xterm")) names.emplace_back("xterm-256color");
+  // st speaks xterm's language; its own entry is often not installed.
+  const bool st = term == "st" || term.starts_with("st-") || term.starts_with("stterm");
+  if (term.starts_with("xterm") || st) names.emplace_back("xterm-256color");
   names.emplace_back("ansi");
   names.erase(std::unique(names.begin(), names.end()), names.end());
   return names;

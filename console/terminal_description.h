@@ -9,8 +9,8 @@
 namespace tallywick {
 
 // The descriptions to try, best first: TERM itself, then the closest entry
-// that is commonly installed (xterm-256color for the xterm family, else a
-// plain ANSI one), so the program still runs where TERM's entry is missing.
+// that is commonly installed (xterm-256color for the xterm family and st,
+// else a plain ANSI one), so the program still runs where TERM's entry is missing.
 std::vector<std::string> DescriptionCandidates(std::string_view term);
 
 // A terminfo string with its padding ("$<5>") taken out, for writing it

@@ -14,6 +14,8 @@ TEST(DescriptionCandidatesTest, TermFirstThenTheClosestCommonEntry) {
   EXPECT_EQ(DescriptionCandidates("xterm-kitty"), (Names{"xterm-kitty", "xterm-256color", "ansi"}));
   EXPECT_EQ(DescriptionCandidates("xterm-256color"), (Names{"xterm-256color", "ansi"}));
   EXPECT_EQ(DescriptionCandidates("alacritty"), (Names{"alacritty", "ansi"}));
+  EXPECT_EQ(DescriptionCandidates("st-256color"), (Names{"st-256color", "xterm-256color", "ansi"}));
+  EXPECT_EQ(DescriptionCandidates("stterm"), (Names{"stterm", "xterm-256color", "ansi"}));
   EXPECT_EQ(DescriptionCandidates("ansi"), (Names{"ansi"}));
   EXPECT_EQ(DescriptionCandidates(""), (Names{"ansi"}));
 }
