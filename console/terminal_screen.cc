@@ -23,7 +23,8 @@ namespace {
 // once and leaves them set between updates, instead of resetting to the
 // terminal's own colours after every update and setting them again before
 // the next (34 bytes of a one-digit update).
-short PairOf(Look look) { return look == Look::kNormal ? 0 : static_cast<short>(static_cast<int>(look)); }
+// Reverse video is drawn over the normal pair.
+short PairOf(Look look) { return look == Look::kBright ? static_cast<short>(static_cast<int>(look)) : 0; }
 
 attr_t AttributesOf(const LookStyle& style) {
   attr_t attributes = A_NORMAL;
@@ -103,10 +104,8 @@ void TerminalScreen::SetUpColours() {
   if (colours_ < 8) return;
   const LookStyle normal = StyleFor(Look::kNormal, colours_);
   assume_default_colors(normal.foreground, normal.background);
-  for (Look look : {Look::kReverse, Look::kBright}) {
-    const LookStyle style = StyleFor(look, colours_);
-    init_pair(PairOf(look), style.foreground, style.background);
-  }
+  const LookStyle bright = StyleFor(Look::kBright, colours_);
+  init_pair(PairOf(Look::kBright), bright.foreground, bright.background);
 }
 
 void TerminalScreen::DrawCell(int index, Cell cell) {

@@ -23,7 +23,7 @@ std::string TerminalModes(const std::string& tty) {
 // The terminals whose descriptions have no alternate screen, and no way to
 // hide the cursor.
 bool HasAlternateScreen(const std::string& term) { return term != "linux" && term != "vt100"; }
-bool CanHideCursor(const std::string& term) { return term != "vt100"; }
+bool CanHideCursor(const std::string& term) { return term != "vt100" && term != "xterm-mono"; }
 // The console's kmous is a mouse daemon's; vt100 has none.
 bool ReportsMouse(const std::string& term) { return term != "linux" && term != "vt100"; }
 
@@ -172,6 +172,19 @@ TEST_F(RecordedKeyshow, ATerminalTooSmallShowsANoticeAndDropsKeys) {
   ExpectEndedAndRestored(0);
 }
 
+// Where the cursor cannot be hidden it stands on the page's last cell, after
+// the first frame and after every one since.
+TEST_F(RecordedKeyshow, ACursorThatCannotBeHiddenIsParkedOnTheLastCell) {
+  Start("xterm-mono");
+  const auto parked = [&] { return session_->Format("#{cursor_flag} #{cursor_y} #{cursor_x}") == "1 24 79"; };
+  EXPECT_TRUE(PollUntil(parked)) << session_->Format("#{cursor_flag} #{cursor_y} #{cursor_x}");
+  session_->SendKeys({"a"});
+  ASSERT_TRUE(session_->WaitForRowToBe(1, "KEY 97")) << session_->Dump();
+  EXPECT_TRUE(PollUntil(parked)) << session_->Format("#{cursor_flag} #{cursor_y} #{cursor_x}");
+  session_->SendKeys({"q", "q"});
+  ExpectEndedAndRestored(0);
+}
+
 // Row 3 of keyshow: "NORMAL " in 7 on 0, "REVERSE" in 0 on 7, " BRIGHT" in 15 on 0.
 struct ColourCase {
   const char* term;
@@ -200,10 +213,12 @@ TEST_P(ColourTest, TheThreeCombinationsLookRight) {
 INSTANTIATE_TEST_SUITE_P(
     Terms, ColourTest,
     ::testing::Values(
-        // 256 colours: real black, light grey and bright white (colour 15).
-        ColourCase{"xterm-256color", "\033[30m\033[47m", "\033[97m\033[40m"},
+        // 256 colours: reverse video over the normal colours, and bright
+        // white (colour 15) with bold, so that both stand out where colours
+        // are off.
+        ColourCase{"xterm-256color", "\033[7m", "\033[0;1m\033[97m\033[40m"},
         // 8 colours: bright white is white and bold.
-        ColourCase{"linux", "\033[30m\033[47m", "\033[1m\033[37m\033[40m"},
+        ColourCase{"linux", "\033[7m", "\033[0;1m\033[37m\033[40m"},
         // No colours: reverse and bold.
         ColourCase{"vt100", "\033[7m", "\033[0;1m"}),
     [](const auto& info) {
