@@ -2,6 +2,13 @@
 
 #include <span>
 
+#include <gtest/gtest.h>
+
+#include "app/program.h"
+#include "console/code_page_437.h"
+#include "console/console.h"
+#include "console/scripted_backend.h"
+
 #include "calculator/calculator_frame.h"
 #include "calculator/calculator_legends.h"
 
@@ -36,6 +43,29 @@ std::vector<ZoneCase> LegendZones() {
   AddLegendZones(cases, "Logic", Then(kCalculator, FKey(9)), LogicLegend());
   AddConversionMenuZones(cases);
   return cases;
+}
+
+Outcome RunProgram(const std::vector<KeyCode>& before, const std::vector<InputEvent>& last) {
+  ScriptedBackend backend;
+  Console console(backend);
+  backend.Attach(&console);
+  backend.TypeText("x");
+  for (const KeyCode& key : before) backend.Type({key});
+  if (!last.empty()) backend.Send(last);
+  Program program(console, ProgramOptions{});
+  EXPECT_EQ(program.Run(), kScriptUsedUp);
+  return {backend.Shown(), backend.Beeps()};
+}
+
+std::vector<std::string> PageText(const Page& page, int row_offset, int column_offset) {
+  std::vector<std::string> lines(static_cast<std::size_t>(row_offset));
+  for (int row = 1; row <= kRows; ++row) {
+    std::string line(static_cast<std::size_t>(column_offset), ' ');
+    for (int column = 1; column <= kColumns; ++column) line += Cp437ToUtf8(page[CellIndex(row, column)].code);
+    line.erase(line.find_last_not_of(' ') + 1);
+    lines.push_back(line);
+  }
+  return lines;
 }
 
 std::vector<ZoneCase> MemoryBoxZones() {

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "console/backend.h"
 #include "console/key_code.h"
 #include "console/key_legend.h"
+#include "console/page.h"
 
 namespace tallywick::testing {
 
@@ -32,5 +34,18 @@ std::vector<ZoneCase> MemoryBoxZones();
 void AddLegendZones(std::vector<ZoneCase>& cases, const std::string& screen,
                     const std::vector<KeyCode>& before, std::span<const KeyLegend> legends);
 void AddConversionMenuZones(std::vector<ZoneCase>& cases);
+
+// The program on the scripted back-end, run to the end of a script: the
+// title page's key, each of `before` in a read of its own, then `last` in one
+// read.  The page shown at the end and the beeps made.
+struct Outcome {
+  Page page;
+  int beeps;
+};
+Outcome RunProgram(const std::vector<KeyCode>& before, const std::vector<InputEvent>& last);
+
+// A page as a terminal shows it, row by row in UTF-8 without trailing blanks,
+// drawn from `column_offset` and `row_offset` on.
+std::vector<std::string> PageText(const Page& page, int row_offset = 0, int column_offset = 0);
 
 }  // namespace tallywick::testing

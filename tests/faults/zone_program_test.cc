@@ -14,25 +14,6 @@
 namespace tallywick::testing {
 namespace {
 
-struct Outcome {
-  Page page;
-  int beeps;
-};
-
-// The program run to the end of a script: the title page's key, `before`,
-// then `last` (keys and mouse reports in one read).
-Outcome RunProgram(const std::vector<KeyCode>& before, const std::vector<InputEvent>& last) {
-  ScriptedBackend backend;
-  Console console(backend);
-  backend.Attach(&console);
-  backend.TypeText("x");
-  for (const KeyCode& key : before) backend.Type({key});
-  if (!last.empty()) backend.Send(last);
-  Program program(console, ProgramOptions{});
-  EXPECT_EQ(program.Run(), kScriptUsedUp);
-  return {backend.Shown(), backend.Beeps()};
-}
-
 MouseEvent LeftPress(int row, int column) { return {MouseButton::kLeft, true, row, column}; }
 
 void ExpectSame(const Outcome& expected, const Outcome& actual) {
