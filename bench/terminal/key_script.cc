@@ -37,6 +37,18 @@ std::optional<std::string> HexBytes(std::string_view digits) {
   return bytes;
 }
 
+// "ROW,COL": the press and the release a terminal sends for a left click.
+std::optional<std::string> ClickBytes(std::string_view cell) {
+  const std::size_t comma = cell.find(',');
+  if (comma == std::string_view::npos || comma == 0 || comma + 1 == cell.size()) return std::nullopt;
+  const std::string_view row = cell.substr(0, comma), column = cell.substr(comma + 1);
+  for (std::string_view number : {row, column}) {
+    if (number.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  }
+  const std::string report = std::string(column) + ";" + std::string(row);
+  return "\x1b[<0;" + report + "M\x1b[<0;" + report + "m";
+}
+
 std::optional<std::string> KeyBytes(std::string_view word) {
   if (word.size() == 1 && word[0] > ' ' && word[0] < 0x7f) return std::string(word);
   for (const auto& [name, bytes] : kNamedKeys) {
@@ -46,6 +58,7 @@ std::optional<std::string> KeyBytes(std::string_view word) {
     return std::string(1, static_cast<char>(word[2] - 'a' + 1));
   }
   if (word.starts_with("hex:")) return HexBytes(word.substr(4));
+  if (word.starts_with("click:")) return ClickBytes(word.substr(6));
   return std::nullopt;
 }
 

@@ -3,8 +3,9 @@
 // A script is a list of keys separated by blanks. A key is one printable
 // character ("5", "+", "*"), a name (Enter, Esc, Space, Tab, BTab, BSpace,
 // Delete, Up, Down, Left, Right, Home, End, PgUp, PgDn, Insert, F1 to F12,
-// C-a to C-z), or hex:1b5b41 for raw bytes. A leading "@" marks a key that
-// changes one field of the screen (the bytes target applies to it); "@"
+// C-a to C-z), hex:1b5b41 for raw bytes, or click:ROW,COL for a left-button
+// click (an SGR press and release) on that cell. A leading "@" marks a key
+// that changes one field of the screen (the bytes target applies to it); "@"
 // itself is the name At.
 #pragma once
 
