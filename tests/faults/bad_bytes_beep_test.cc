@@ -31,7 +31,8 @@ constexpr char kProbe = 'x';
 class BadBytesBeep : public ::testing::TestWithParam<std::tuple<BadBytesCase, Place>> {};
 
 TEST_P(BadBytesBeep, EachKeyIsRefusedAsItsScreenSaysAndTheNextKeyIsAnswered) {
-  const auto [c, place] = GetParam();
+  const BadBytesCase& c = std::get<0>(GetParam());
+  const Place place = std::get<1>(GetParam());  // a variable, not a binding: lambdas capture it
   KeyOracle oracle;
   const KeyOracle::Decoded decoded = oracle.Decode(BadBytes(c.source, c.size, c.seed));
   ASSERT_TRUE(decoded.complete);

@@ -21,7 +21,8 @@ constexpr std::chrono::milliseconds kLongDeadline{120000};
 class BadBytesScreen : public ::testing::TestWithParam<std::tuple<BadBytesCase, Place>> {};
 
 TEST_P(BadBytesScreen, NothingReachesTheScreenAndTheNextKeysAreAnswered) {
-  const auto [c, place] = GetParam();
+  const BadBytesCase& c = std::get<0>(GetParam());
+  const Place place = std::get<1>(GetParam());  // a variable, not a binding: lambdas capture it
   const std::string bytes = BadBytes(c.source, c.size, c.seed);
   TmuxSession hit(TallywickInPane(kLongEscDelay));
   TmuxSession clean(TallywickInPane(kLongEscDelay));
