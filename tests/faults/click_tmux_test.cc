@@ -65,6 +65,8 @@ class LabelInTmux : public ClickInTmux, public ::testing::WithParamInterface<Zon
 TEST_P(LabelInTmux, ALeftPressShowsWhatItsKeyShows) {
   const ZoneCase& c = GetParam();
   Type(c.before);
+  // A click means what the screen showed when it was made: wait for it.
+  ASSERT_TRUE(ShowsAsAfter(c.before, {}));
   session.SendBytes(SgrReport(0, c.row, c.first_column) + SgrReport(0, c.row, c.first_column, false));
   EXPECT_TRUE(ShowsAsAfter(c.before, {c.key}));
 }
@@ -88,6 +90,7 @@ const std::vector<KeyCode> kThreeEnterFour = {"3", "\r", "4"};
 // "+": nothing, and the next keys are answered as if they had not been.
 TEST_F(ClickInTmux, AnythingButALeftPressOnALabelDoesNothing) {
   Type(kThreeEnterFour);
+  ASSERT_TRUE(ShowsAsAfter(kThreeEnterFour, {}));
   const ZoneCase& plus = ZoneFor("+");
   session.SendBytes(SgrReport(0, 24, 40) + SgrReport(0, plus.row, plus.first_column, false) +
                     SgrReport(64, plus.row, plus.first_column) + SgrReport(65, plus.row, plus.first_column) +
@@ -98,6 +101,7 @@ TEST_F(ClickInTmux, AnythingButALeftPressOnALabelDoesNothing) {
 
 TEST_F(ClickInTmux, TheX10FormActsAsWell) {
   Type(kThreeEnterFour);
+  ASSERT_TRUE(ShowsAsAfter(kThreeEnterFour, {}));
   const ZoneCase& plus = ZoneFor("+");
   session.SendBytes(X10Press(plus.row, plus.first_column));
   EXPECT_TRUE(ShowsAsAfter(kThreeEnterFour, {"+"}));
@@ -116,6 +120,7 @@ TEST_F(ClickInTmux, TheLargerWindowShowsThePageCentredAndClicksFollowIt) {
     EXPECT_TRUE(ShowsAsAfter(typed, {}, rows, columns));
     Type(kThreeEnterFour);
     typed.insert(typed.end(), kThreeEnterFour.begin(), kThreeEnterFour.end());
+    ASSERT_TRUE(ShowsAsAfter(typed, {}, rows, columns));
     session.SendBytes(SgrReport(0, row_offset + plus.row, column_offset + plus.first_column));
     typed.push_back("+");
     EXPECT_TRUE(ShowsAsAfter(typed, {}, rows, columns));
