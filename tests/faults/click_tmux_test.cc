@@ -57,6 +57,9 @@ class ClickInTmux : public ::testing::Test {
     return ::testing::AssertionFailure() << RowDifferences(expected, session.Screen());
   }
 
+  // Whether the pane has rung the bell since it started ("1") or not ("0").
+  std::string BellRung() const { return session.Format("#{window_bell_flag}"); }
+
   TmuxSession session;
 };
 
@@ -69,6 +72,8 @@ TEST_P(LabelInTmux, ALeftPressShowsWhatItsKeyShows) {
   ASSERT_TRUE(ShowsAsAfter(c.before, {}));
   session.SendBytes(SgrReport(0, c.row, c.first_column) + SgrReport(0, c.row, c.first_column, false));
   EXPECT_TRUE(ShowsAsAfter(c.before, {c.key}));
+  // The bell goes with the frame: rung where the key is refused, else not.
+  EXPECT_EQ(BellRung(), RunProgram(c.before, {c.key}).beeps > 0 ? "1" : "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Legends, LabelInTmux, ::testing::ValuesIn(LegendZones()),
@@ -97,6 +102,20 @@ TEST_F(ClickInTmux, AnythingButALeftPressOnALabelDoesNothing) {
                     SgrReport(1, plus.row, plus.first_column) + SgrReport(2, plus.row, plus.first_column));
   session.SendKeys({"-"});
   EXPECT_TRUE(ShowsAsAfter(kThreeEnterFour, {"-"}));
+  EXPECT_EQ(BellRung(), "0");
+}
+
+// At a memory prompt X² is refused: clicked, it rings the bell as typed.
+TEST_F(ClickInTmux, AClickedKeyTheStateRefusesRingsTheBell) {
+  const std::vector<KeyCode> at_prompt = {"3", "\r", "4", FKey(1)};
+  Type(at_prompt);
+  ASSERT_TRUE(ShowsAsAfter(at_prompt, {}));
+  ASSERT_EQ(BellRung(), "0");
+  const ZoneCase& square = ZoneFor(FKey(3));
+  session.SendBytes(SgrReport(0, square.row, square.first_column));
+  ASSERT_EQ(RunProgram(at_prompt, {FKey(3)}).beeps, 1);
+  EXPECT_TRUE(PollUntil([&] { return BellRung() == "1"; }));
+  EXPECT_TRUE(ShowsAsAfter(at_prompt, {FKey(3)}));
 }
 
 TEST_F(ClickInTmux, TheX10FormActsAsWell) {
