@@ -71,10 +71,15 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& arguments) {
       }
       value = arguments[++i];
     }
-    if (name == "--help") return ParsedOptions{ParsedOptions::Action::kShowHelp, {}, {}, {}};
-    if (name == "--version") return ParsedOptions{ParsedOptions::Action::kShowVersion, {}, {}, {}};
+    if (name == "--help" || name == "--version") {
+      ParsedOptions shown;
+      shown.action = name == "--help" ? ParsedOptions::Action::kShowHelp : ParsedOptions::Action::kShowVersion;
+      return shown;
+    }
     if (name == "--single-page") {
       single_page = true;
+    } else if (name == "--no-mouse") {
+      parsed.mouse = false;
     } else if (name == "--equipment-byte") {
       equipment_byte = ReadEquipmentByte(*value);
       if (!equipment_byte) return Failure("--equipment-byte: '" + std::string(*value) + "' is not a number from 0 to 255");

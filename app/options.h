@@ -20,9 +20,10 @@ struct OptionSpec {
   std::string_view short_name;  // "-r", or empty
 };
 
-inline constexpr std::array<OptionSpec, 8> kOptionTable = {{
+inline constexpr std::array<OptionSpec, 9> kOptionTable = {{
     {"--equipment-byte", "N", "start as a PC with equipment byte N (0-255 or 0x00-0xFF)", ""},
     {"--single-page", "", "start in single-page mode (as --equipment-byte=0x6D)", ""},
+    {"--no-mouse", "", "ask for no mouse reports (key labels are not clickable)", ""},
     {"--rpn", "WORDS", "run WORDS on the calculator and print X (- reads lines)", "-r"},
     {"--stack", "", "with --rpn: print the four stack levels and X", ""},
     {"--convert", "VALUE", "print the four bases of VALUE (- reads lines)", "-c"},
@@ -48,6 +49,7 @@ struct ParsedOptions {
   enum class Action { kRun, kShowHelp, kShowVersion, kError, kShell };
   Action action = Action::kRun;
   ProgramOptions program;
+  bool mouse = true;  // ask the terminal for mouse reports (--no-mouse: not)
   std::string error;  // for kError: what was wrong, in one line
   ShellRequest shell;  // for kShell
 };

@@ -79,6 +79,7 @@ class Calculator {
   // The register display (register_display.cc).
   void ShowMemory(int index);
   void WriteMemoryValue(int index);
+  void MarkMemoryZone(int index);
 
   // The memory command (memory_command.cc).
   PassEnd MemoryCommand();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/code_page_437_chars.h"
+#include "console/zone_map.h"
 
 namespace tallywick {
 
@@ -41,6 +42,12 @@ inline const std::string kXAreaRowFrame =
 // Screen row and column of the value of M1 to M6.
 inline constexpr std::array<int, 6> kMemoryRow = {5, 5, 5, 3, 3, 3};
 inline constexpr std::array<int, 6> kMemoryCol = {9, 35, 61, 9, 35, 61};
+// A memory's box, its label to the end of its value, from the label's column.
+inline constexpr int kMemoryLabelOffset = 6;
+inline constexpr int kMemoryBoxWidth = 24;
+// The memory boxes act as the memory's digit while a memory prompt waits only
+// (a screen's own group number; the conversion screen's differ).
+inline constexpr ZoneGroup kMemoryPromptZones = 1;
 
 // Screen row of stack levels 1 to 4 (level 1 at the bottom).
 inline constexpr std::array<int, 4> kStackRow = {15, 13, 11, 9};

@@ -33,6 +33,7 @@ void Calculator::ClearMemory() {
     console_.WriteSpaces(15);
     console_.MoveCursor(kMemoryRow[index], kMemoryCol[index], 0);
     console_.WriteText("0.");
+    MarkMemoryZone(index);
   }
 }
 
@@ -64,7 +65,11 @@ Calculator::PassEnd Calculator::RunMemoryPrompts() {
 int Calculator::ReadPromptKey(KeyAction& action) {
   state_.entry_line.clear();
   state_.key_action = state_.memory_command;
-  EntryStep();
+  {
+    // A click on a memory box while the prompt waits is that memory's digit.
+    const ActiveZoneGroup boxes(console_, kMemoryPromptZones);
+    EntryStep();
+  }
   // The line was empty, so the step returned either with the one character
   // typed or (line still empty) for an operation key.
   const std::string typed = state_.entry_line;

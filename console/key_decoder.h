@@ -1,17 +1,21 @@
 // Turns the bytes a terminal sends into PC KeyCodes, one key at a time.
 //
-// The same bytes mean different keys in different terminal families, so the
-// decoder is built for one family, chosen from TERM.  Bytes are fed as they
-// arrive; Next() decodes at most one key and leaves the rest undecoded.
+// The decoder reads the sequences of every terminal family, so that keys
+// still work under a TERM that names the wrong one; the few sequences that
+// mean different keys in different families are read as the family chosen
+// from TERM reads them.  Bytes are fed as they arrive; Next() decodes at most
+// one key and leaves the rest undecoded.
 #pragma once
 
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "console/key_code.h"
+#include "console/mouse_event.h"
 
 namespace tallywick {
 
@@ -29,12 +33,14 @@ class KeyDecoder {
 
   enum class Status {
     kKey,       // `key` holds one decoded key
+    kMouse,     // `mouse` holds one mouse report, in the terminal's cells
     kNeedMore,  // the bytes so far begin a sequence: wait (up to the Esc timeout) for more
     kEmpty,     // nothing waiting
   };
   struct Result {
     Status status;
     KeyCode key;
+    MouseEvent mouse{};
   };
 
   void Feed(std::string_view bytes);
@@ -66,6 +72,11 @@ class KeyDecoder {
   static Extent AltSequenceExtent(std::string_view bytes);
   static Extent Utf8Extent(std::string_view bytes);
   static int Utf8Length(unsigned char lead);      // 0 for a byte no character starts with
+
+  // Mouse reports (mouse_report.cc).  `bytes` are the whole of one sequence.
+  static constexpr std::size_t kX10Length = 6;
+  static bool IsX10Start(std::string_view bytes);
+  static std::optional<MouseEvent> MouseReportOf(std::string_view bytes);
 
   // One UTF-8 character as its code page 437 code (key_cp437.cc).
   static KeyCode Utf8Key(std::string_view character);

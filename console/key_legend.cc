@@ -1,5 +1,7 @@
 #include "console/key_legend.h"
 
+#include <algorithm>
+
 #include "console/reverse_text.h"
 
 namespace tallywick {
@@ -9,6 +11,8 @@ void WriteKeyLegends(Console& console, std::span<const KeyLegend> legends) {
     console.MoveCursor(legend.row, legend.column, 0);
     WriteReverse(console, legend.cap);
     console.WriteText(legend.text);
+    const int last = legend.column + static_cast<int>(legend.cap.size() + legend.text.size()) - 1;
+    console.MarkZone(legend.row, legend.column, std::min(last, kColumns), legend.key, legend.zones);
   }
 }
 

@@ -1,5 +1,9 @@
 // The escape sequences each terminal family sends, one row per sequence with
 // its PC key in the last column, and the PC scan codes of Alt keys.
+//
+// Every family's sequences are read whatever TERM says, so a mis-set TERM
+// still works.  The few sequences that mean different keys in different
+// families stand in one table of clashes, where TERM's family decides.
 #include "console/key_decoder.h"
 
 #include <cstdint>
@@ -21,6 +25,7 @@ constexpr PcKey FunctionKey(std::uint8_t first, int n) {
 constexpr PcKey F(int n) { return FunctionKey(scan::kF1, n); }
 constexpr PcKey ShiftF(int n) { return FunctionKey(scan::kShiftF1, n); }
 constexpr PcKey CtrlF(int n) { return FunctionKey(scan::kCtrlF1, n); }
+constexpr PcKey kNoKey = Scan(0);  // the family sends no such sequence
 
 KeyCode ToKeyCode(PcKey key) {
   return key.character != '\0' ? CharacterKey(key.character) : ExtendedKey(key.scan);
@@ -54,6 +59,8 @@ constexpr SequenceRow kCommonRows[] = {
     {"\033Ox", Char('8')}, {"\033Oy", Char('9')}, {"\033On", Char('.')}, {"\033Ok", Char('+')},
     {"\033Om", Char('-')}, {"\033Oj", Char('*')}, {"\033Oo", Char('/')},
     {"\033OM", Char(keychar::kEnter)},
+    // st's Delete while the keypad is in numeric mode
+    {"\033[P", Scan(scan::kDelete)},
 };
 
 // --- xterm family (VTE, kitty, konsole, alacritty, tmux, screen) -----------
@@ -61,7 +68,6 @@ constexpr SequenceRow kXtermRows[] = {
     {"\033OP", F(1)},   {"\033OQ", F(2)},   {"\033OR", F(3)},   {"\033OS", F(4)},
     {"\033[15~", F(5)}, {"\033[17~", F(6)}, {"\033[18~", F(7)}, {"\033[19~", F(8)},
     {"\033[20~", F(9)}, {"\033[21~", F(10)},
-    {"\033[23~", Scan(scan::kF11)}, {"\033[24~", Scan(scan::kF12)},
 };
 
 // With a modifier the xterm family puts a digit where '_' stands.
@@ -94,10 +100,6 @@ constexpr SequenceRow kRxvtRows[] = {
     {"\033[14~", F(4)},      {"\033[15~", F(5)},      {"\033[17~", F(6)},
     {"\033[18~", F(7)},      {"\033[19~", F(8)},      {"\033[20~", F(9)},
     {"\033[21~", F(10)},
-    {"\033[23~", ShiftF(1)}, {"\033[24~", ShiftF(2)}, {"\033[25~", ShiftF(3)},
-    {"\033[26~", ShiftF(4)}, {"\033[28~", ShiftF(5)}, {"\033[29~", ShiftF(6)},
-    {"\033[31~", ShiftF(7)}, {"\033[32~", ShiftF(8)}, {"\033[33~", ShiftF(9)},
-    {"\033[34~", ShiftF(10)},
     {"\033[11^", CtrlF(1)},  {"\033[12^", CtrlF(2)},  {"\033[13^", CtrlF(3)},
     {"\033[14^", CtrlF(4)},  {"\033[15^", CtrlF(5)},  {"\033[17^", CtrlF(6)},
     {"\033[18^", CtrlF(7)},  {"\033[19^", CtrlF(8)},  {"\033[20^", CtrlF(9)},
@@ -110,11 +112,37 @@ constexpr SequenceRow kLinuxConsoleRows[] = {
     {"\033[[D", F(4)},       {"\033[[E", F(5)},       {"\033[17~", F(6)},
     {"\033[18~", F(7)},      {"\033[19~", F(8)},      {"\033[20~", F(9)},
     {"\033[21~", F(10)},
-    {"\033[23~", Scan(scan::kF11)}, {"\033[24~", Scan(scan::kF12)},
-    {"\033[25~", ShiftF(1)}, {"\033[26~", ShiftF(2)}, {"\033[28~", ShiftF(3)},
-    {"\033[29~", ShiftF(4)}, {"\033[31~", ShiftF(5)}, {"\033[32~", ShiftF(6)},
-    {"\033[33~", ShiftF(7)}, {"\033[34~", ShiftF(8)},
 };
+
+// --- sequences the families give different keys: TERM's family decides; ---
+// --- where it gives none, rxvt-unicode's meaning holds ----------------------
+struct ClashRow {
+  std::string_view bytes;
+  PcKey xterm, rxvt, console;
+};
+constexpr ClashRow kClashRows[] = {
+    {"\033[23~", Scan(scan::kF11), ShiftF(1), Scan(scan::kF11)},
+    {"\033[24~", Scan(scan::kF12), ShiftF(2), Scan(scan::kF12)},
+    {"\033[25~", kNoKey, ShiftF(3), ShiftF(1)},
+    {"\033[26~", kNoKey, ShiftF(4), ShiftF(2)},
+    {"\033[28~", kNoKey, ShiftF(5), ShiftF(3)},
+    {"\033[29~", kNoKey, ShiftF(6), ShiftF(4)},
+    {"\033[31~", kNoKey, ShiftF(7), ShiftF(5)},
+    {"\033[32~", kNoKey, ShiftF(8), ShiftF(6)},
+    {"\033[33~", kNoKey, ShiftF(9), ShiftF(7)},
+    {"\033[34~", kNoKey, ShiftF(10), ShiftF(8)},
+};
+
+PcKey ClashMeaning(const ClashRow& row, TerminalFamily family) {
+  PcKey key = kNoKey;
+  switch (family) {
+    case TerminalFamily::kXterm: key = row.xterm; break;
+    case TerminalFamily::kRxvt: key = row.rxvt; break;
+    case TerminalFamily::kLinuxConsole: key = row.console; break;
+  }
+  const bool none = key.character == '\0' && key.scan == 0;
+  return none ? row.rxvt : key;
+}
 
 using Table = std::map<std::string, KeyCode, std::less<>>;
 
@@ -150,17 +178,18 @@ char LowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A'
 
 }  // namespace
 
+// The families' own rows never disagree (equal bytes, equal key); only the
+// clashes depend on the family.
 KeyDecoder::SequenceTable KeyDecoder::BuildSequenceTable(TerminalFamily family) {
   SequenceTable table;
-  switch (family) {
-    case TerminalFamily::kXterm:
-      AddRows(table, kXtermRows);
-      AddXtermModifiedRows(table);
-      break;
-    case TerminalFamily::kRxvt: AddRows(table, kRxvtRows); break;
-    case TerminalFamily::kLinuxConsole: AddRows(table, kLinuxConsoleRows); break;
-  }
   AddRows(table, kCommonRows);
+  AddRows(table, kXtermRows);
+  AddXtermModifiedRows(table);
+  AddRows(table, kRxvtRows);
+  AddRows(table, kLinuxConsoleRows);
+  for (const ClashRow& row : kClashRows) {
+    table.emplace(std::string(row.bytes), ToKeyCode(ClashMeaning(row, family)));
+  }
   return table;
 }
 

@@ -22,13 +22,16 @@ LookStyle StyleFor(Look look, int colours) {
   if (colours < 8) {
     return {false, -1, -1, look == Look::kBright, look == Look::kReverse};
   }
+  // Highlights carry an attribute as well as their colours, so that they
+  // still stand out where the terminal shows no colours while TERM claims
+  // them: reverse video over the normal colours, bold with bright white.
   switch (look) {
     case Look::kReverse:
-      return {true, kBlack, kLightGrey, false, false};
+      return {true, kLightGrey, kBlack, false, true};
     case Look::kBright:
-      // With only eight colours, bold is what makes white bright.
+      // With only eight colours, bold is also what makes white bright.
       if (colours < 16) return {true, kLightGrey, kBlack, true, false};
-      return {true, kBrightWhite, kBlack, false, false};
+      return {true, kBrightWhite, kBlack, true, false};
     case Look::kNormal:
       break;
   }

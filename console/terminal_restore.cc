@@ -46,6 +46,10 @@ void DisarmEmergencyRestore() { g_armed = 0; }
 void EmergencyRestore() {
   if (!g_armed) return;
   const int saved_errno = errno;
+  // Typed-ahead input the program will not read is dropped, as the terminal
+  // itself drops it on an interrupt or stop key, rather than left for the
+  // shell.
+  tcflush(g_state.saved.in_fd, TCIFLUSH);
   tcsetattr(g_state.saved.in_fd, TCSANOW, &g_state.saved.in);
   tcsetattr(g_state.saved.out_fd, TCSANOW, &g_state.saved.out);
   WriteAll(g_state.saved.out_fd, g_state.leave, g_state.leave_size);

@@ -17,8 +17,8 @@ void ArmEmergencyRestore(const SavedModes& saved, std::string_view leave_bytes);
 // nothing any more.
 void DisarmEmergencyRestore();
 
-// Puts the saved modes back and writes the leave bytes, if armed.
-// Async-signal-safe.
+// Drops unread input, puts the saved modes back and writes the leave bytes,
+// if armed.  Async-signal-safe.
 void EmergencyRestore();
 
 }  // namespace tallywick

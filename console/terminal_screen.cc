@@ -23,7 +23,8 @@ namespace {
 // once and leaves them set between updates, instead of resetting to the
 // terminal's own colours after every update and setting them again before
 // the next (34 bytes of a one-digit update).
-short PairOf(Look look) { return look == Look::kNormal ? 0 : static_cast<short>(static_cast<int>(look)); }
+// Reverse video is drawn over the normal pair.
+short PairOf(Look look) { return look == Look::kBright ? static_cast<short>(static_cast<int>(look)) : 0; }
 
 attr_t AttributesOf(const LookStyle& style) {
   attr_t attributes = A_NORMAL;
@@ -73,10 +74,18 @@ TerminalScreen::TerminalScreen(const std::string& description, int in_fd, int ou
   }
   nonl();            // no NL translation: ncurses moves the cursor itself
   typeahead(-1);     // always finish drawing, even with keys waiting
-  curs_set(0);
-  leaveok(stdscr, TRUE);
+  cursor_hidden_ = curs_set(0) != ERR;
+  // A cursor that stays visible is put back on the page's last cell after
+  // every update; a hidden one may be left wherever drawing ended.
+  leaveok(stdscr, cursor_hidden_ ? TRUE : FALSE);
   SetUpColours();
+  ReadSize();
+}
+
+void TerminalScreen::ReadSize() {
   too_small_ = LINES < kRows || COLS < kColumns;
+  row_offset_ = too_small_ ? 0 : (LINES - kRows) / 2;
+  column_offset_ = too_small_ ? 0 : (COLS - kColumns) / 2;
 }
 
 void TerminalScreen::End() {
@@ -95,10 +104,8 @@ void TerminalScreen::SetUpColours() {
   if (colours_ < 8) return;
   const LookStyle normal = StyleFor(Look::kNormal, colours_);
   assume_default_colors(normal.foreground, normal.background);
-  for (Look look : {Look::kReverse, Look::kBright}) {
-    const LookStyle style = StyleFor(look, colours_);
-    init_pair(PairOf(look), style.foreground, style.background);
-  }
+  const LookStyle bright = StyleFor(Look::kBright, colours_);
+  init_pair(PairOf(Look::kBright), bright.foreground, bright.background);
 }
 
 void TerminalScreen::DrawCell(int index, Cell cell) {
@@ -106,8 +113,8 @@ void TerminalScreen::DrawCell(int index, Cell cell) {
   const LookStyle style = StyleFor(look, colours_);
   const attr_t attributes = AttributesOf(style);
   const short pair = style.coloured ? PairOf(look) : 0;
-  const int row = index / kColumns;
-  const int column = index % kColumns;
+  const int row = row_offset_ + index / kColumns;
+  const int column = column_offset_ + index % kColumns;
   if (utf8_) {
     const wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.code)), L'\0'};
     cchar_t character;
@@ -131,6 +138,7 @@ void TerminalScreen::Present(const Page& page) {
   }
   shown_ = page;
   shown_valid_ = true;
+  if (!cursor_hidden_) wmove(stdscr, row_offset_ + kRows - 1, column_offset_ + kColumns - 1);
   wnoutrefresh(stdscr);
   doupdate();
 }
@@ -157,7 +165,7 @@ void TerminalScreen::Resize() {
   if (ioctl(out_fd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
     resizeterm(size.ws_row, size.ws_col);
   }
-  too_small_ = LINES < kRows || COLS < kColumns;
+  ReadSize();
   Redraw();
 }
 

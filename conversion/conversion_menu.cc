@@ -2,6 +2,7 @@
 #include "console/reverse_text.h"
 #include "conversion/conversion.h"
 #include "conversion/conversion_frame.h"
+#include "conversion/conversion_tables.h"
 
 namespace tallywick {
 
@@ -13,7 +14,11 @@ void Conversion::ConversionMenu() {
     BlankAt(kEntryRow, kEntryRowColumn, kEntryRowBlanks);  // whatever entry was left there
     console_.MoveCursor(kEntryRow, kChoicePromptColumn, 0);
     WriteReverse(console_, " Enter Choice ");
-    ReadEntryKey();
+    {
+      // The menu's entries are clickable while it waits for a choice only.
+      const ActiveZoneGroup choices(console_, kMenuChoiceZones);
+      ReadEntryKey();
+    }
     // "1" to "5" choose; Enter and Backspace show the prompt again.
     RunMenuChoice(entry_.key);
   }

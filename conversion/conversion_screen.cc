@@ -19,11 +19,11 @@ std::string WithBlanks(std::string_view text, std::size_t count) {
 
 // The menu: each choice with its key cap and the blanks up to the next cap.
 const std::vector<KeyLegend> kMenuLegend = {
-    {3, 13, " 1 ", WithBlanks(" Decimal", 20), CharacterKey('1')},
-    {3, 44, " 4 ", " Octal", CharacterKey('4')},
-    {5, 13, " 2 ", WithBlanks(" Hexadecimal", 16), CharacterKey('2')},
-    {5, 44, " 5 ", " 2'S Complement", CharacterKey('5')},
-    {7, 13, " 3 ", WithBlanks(" Binary", 19), CharacterKey('3')},
+    {3, 13, " 1 ", WithBlanks(" Decimal", 20), CharacterKey('1'), kMenuChoiceZones},
+    {3, 44, " 4 ", " Octal", CharacterKey('4'), kMenuChoiceZones},
+    {5, 13, " 2 ", WithBlanks(" Hexadecimal", 16), CharacterKey('2'), kMenuChoiceZones},
+    {5, 44, " 5 ", " 2'S Complement", CharacterKey('5'), kMenuChoiceZones},
+    {7, 13, " 3 ", WithBlanks(" Binary", 19), CharacterKey('3'), kMenuChoiceZones},
     {7, 42, " F10 ", " Calculator Program", FKey(10)},
 };
 

@@ -51,4 +51,8 @@ extern const std::string_view ConvRuleFrame;
 // The menu on rows 3 to 7: the five choices and F10, one row per key cap.
 std::span<const KeyLegend> ConversionMenuLegend();
 
+// The zones of the five choices, which act only while the menu waits for a
+// choice (a screen's own group number; the calculator's differ).
+inline constexpr ZoneGroup kMenuChoiceZones = 2;
+
 }  // namespace tallywick

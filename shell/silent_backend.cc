@@ -4,7 +4,7 @@
 
 namespace tallywick {
 
-std::optional<KeyCode> SilentBackend::NextKey() {
+std::optional<InputEvent> SilentBackend::NextEvent() {
   if (error_shown_()) throw ProgramEnd{kErrorShown};
   while (next_ < steps_.size()) {
     SilentStep& step = steps_[next_++];

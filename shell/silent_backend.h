@@ -49,7 +49,7 @@ class SilentBackend : public ConsoleBackend {
   int CurrentWord() const { return current_word_; }
 
   // ConsoleBackend
-  std::optional<KeyCode> NextKey() override;
+  std::optional<InputEvent> NextEvent() override;
   void WaitForInput(const Page& visible) override;  // throws ProgramEnd: there is nothing to wait for
   void Beep() override;                             // throws ProgramEnd{kKeyRefused}
   void SetNumLock() override {}

@@ -150,9 +150,11 @@ process per run, runs interleaved. Figures are reported, never asserted.
     --home-model DIR    the same, with a copy of DIR's contents in it
 Key scripts (sent as xterm key bytes): keys separated by blanks; a character, a name
 (<Enter> <Esc> <Space> <Tab> <Shift-Tab> <Backspace> <Delete> <Up> <Down> <Left> <Right>
-<Home> <End> <PageUp> <PageDown> <Insert> <F1>..<F12> <Shift-F1> <Ctrl-F1> <Alt-F1> ...)
-or <char N> for the byte N (<char 1> is Ctrl-A); a leading @ marks a key that changes one
-field. Default script: "<Space> @5 <Enter> @3 + 2 * 4 @2 <F10> <F10>", then <Esc>.
+<Home> <End> <PageUp> <PageDown> <Insert> <F1>..<F12> <Shift-F1> <Ctrl-F1> <Alt-F1> ...),
+<char N> for the byte N (<char 1> is Ctrl-A) or <click ROW,COL> (a left click on that cell);
+a leading @ marks a key that changes one field. Default script: "<Space> @5 <Enter> @3 + 2 *
+4 @2 <F10> <F10> @7 + @7 <click 13,6> <F10> <click 7,42> <click 22,23> <F10>", then <Esc>
+(each click on the label of the key beside it).
 With two programs or more, a column per other program gives the ratio of the
 first program's median to that program's (below 1: the first is ahead).
 )";

@@ -1,6 +1,23 @@
 #include "bench/terminal/default_subject.h"
 
+#include <span>
+
+#include "calculator/calculator_legends.h"
+#include "conversion/conversion_tables.h"
+
 namespace tallywick::bench {
+
+namespace {
+
+// A click on the label of `key`, where the screen's legend table puts it.
+std::string ClickOn(std::span<const KeyLegend> legends, const KeyCode& key) {
+  for (const KeyLegend& legend : legends) {
+    if (legend.key == key) return "<click " + std::to_string(legend.row) + "," + std::to_string(legend.column) + ">";
+  }
+  return {};
+}
+
+}  // namespace
 
 std::string BuiltTallywick() {
 #ifdef TALLYWICK_BINARY
@@ -15,7 +32,11 @@ Subject TallywickSubject(const std::string& binary) {
   subject.name = "tallywick";
   subject.argv = {binary};
   subject.ready_text = "Press any key to continue";
-  subject.keys = ParseKeyScript("<Space> @5 <Enter> @3 + 2 * 4 @2 <F10> <F10>");
+  // Each click stands beside the key it is a label of, in the same state:
+  // + after a digit was pushed, F10 on each screen.
+  subject.keys = ParseKeyScript("<Space> @5 <Enter> @3 + 2 * 4 @2 <F10> <F10> @7 + @7 " +
+                                ClickOn(FixedLegend(), "+") + " <F10> " + ClickOn(ConversionMenuLegend(), FKey(10)) +
+                                " " + ClickOn(FixedLegend(), FKey(10)) + " <F10>");
   subject.exit_key = ParseKey("<Esc>");
   return subject;
 }

@@ -58,6 +58,18 @@ std::optional<std::string> XtermBytes(const KeyCode& key) {
   return FunctionKeyBytes(code);
 }
 
+// "ROW,COL": the press and the release a terminal sends for a left click.
+std::optional<std::string> ClickBytes(std::string_view cell) {
+  const std::size_t comma = cell.find(',');
+  if (comma == std::string_view::npos || comma == 0 || comma + 1 == cell.size()) return std::nullopt;
+  const std::string_view row = cell.substr(0, comma), column = cell.substr(comma + 1);
+  for (std::string_view number : {row, column}) {
+    if (number.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  }
+  const std::string report = std::string(column) + ";" + std::string(row);
+  return "\x1b[<0;" + report + "M\x1b[<0;" + report + "m";
+}
+
 }  // namespace
 
 KeyStep ParseKey(std::string_view word) {
@@ -66,19 +78,23 @@ KeyStep ParseKey(std::string_view word) {
   return steps.front();
 }
 
-std::vector<KeyStep> ParseKeyScript(std::string_view script) {
+namespace {
+
+// The keys of a piece of a script without clicks; `one_field` carries an "@"
+// that ends the piece over to what follows it.
+void AppendKeys(std::string_view piece, std::vector<KeyStep>& steps, bool& one_field) {
   std::vector<testing::ScriptKey> keys;
   try {
-    keys = testing::ReadKeyScript(script);
+    keys = testing::ReadKeyScript(piece);
   } catch (const testing::KeyScriptError& error) {
-    throw std::invalid_argument(std::string(error.what()) + ": " + std::string(script));
+    throw std::invalid_argument(std::string(error.what()) + ": " + std::string(piece));
   }
-  std::vector<KeyStep> steps;
-  bool one_field = false;
   for (std::size_t i = 0; i < keys.size(); ++i) {
     const testing::ScriptKey& key = keys[i];
     // "@" right before a key marks it; "@" alone is the key @.
-    if (key.text == "@" && i + 1 < keys.size() && keys[i + 1].text.data() == key.text.data() + 1) {
+    const bool last = i + 1 == keys.size();
+    if (key.text == "@" && ((!last && keys[i + 1].text.data() == key.text.data() + 1) ||
+                            (last && key.text.data() + 1 == piece.data() + piece.size()))) {
       one_field = true;
       continue;
     }
@@ -87,7 +103,27 @@ std::vector<KeyStep> ParseKeyScript(std::string_view script) {
     steps.push_back({std::string(key.text), *bytes, one_field});
     one_field = false;
   }
-  return steps;
+}
+
+}  // namespace
+
+std::vector<KeyStep> ParseKeyScript(std::string_view script) {
+  constexpr std::string_view kClick = "<click ";
+  std::vector<KeyStep> steps;
+  bool one_field = false;
+  for (;;) {
+    const std::size_t click = script.find(kClick);
+    AppendKeys(script.substr(0, click), steps, one_field);
+    if (click == std::string_view::npos) return steps;
+    const std::size_t close = script.find('>', click);
+    const std::string_view cell =
+        close == std::string_view::npos ? std::string_view() : script.substr(click + kClick.size(), close - click - kClick.size());
+    const std::optional<std::string> bytes = ClickBytes(cell);
+    if (!bytes) throw std::invalid_argument("not a click on a cell: " + std::string(script.substr(click)));
+    steps.push_back({std::string(script.substr(click, close - click + 1)), *bytes, one_field});
+    one_field = false;
+    script.remove_prefix(close + 1);
+  }
 }
 
 }  // namespace tallywick::bench

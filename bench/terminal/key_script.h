@@ -9,7 +9,8 @@
 // control key: "<char 1>" is Ctrl-A). An "@" right before a key marks a key
 // that changes one field of the screen (the bytes target applies to it); an
 // "@" with a blank after it is the key @. Each key is sent as the bytes an
-// xterm sends for it.
+// xterm sends for it. "<click ROW,COL>" is a left-button click on that cell
+// (an SGR press and release).
 #pragma once
 
 #include <string>

@@ -82,7 +82,8 @@ TEST_F(CalculatorOnATerminal, DivisionByZeroShowsItsMessageInReverse) {
   ASSERT_TRUE(session.WaitForScreen([](const Lines& lines) {
     return Columns(lines, 21, 52, 3) == " 0 " && Columns(lines, 15, 52, 4) == " 5. ";
   })) << session.Dump();
-  // The message is drawn black on light grey.
+  // The message is drawn in reverse video over the normal colours (black on
+  // light grey, and still highlighted where the terminal shows no colours).
   const Lines coloured = session.ScreenWithAttributes();
   const std::string& row = coloured[17];
   const std::size_t message = row.find(" Division by Zero ");
@@ -90,9 +91,8 @@ TEST_F(CalculatorOnATerminal, DivisionByZeroShowsItsMessageInReverse) {
   const std::size_t escape = row.rfind("\x1b[", message);
   ASSERT_NE(escape, std::string::npos);
   const std::string before = row.substr(0, message);
-  const bool black_on_grey = before.ends_with("\x1b[30m\x1b[47m") || before.ends_with("\x1b[30;47m") ||
-                             before.ends_with("\x1b[7m");
-  EXPECT_TRUE(black_on_grey) << row;
+  const bool reverse = before.ends_with("\x1b[7m\x1b[37m") || before.ends_with("\x1b[7m");
+  EXPECT_TRUE(reverse) << row;
   // The next key blanks it.
   session.SendKeys({"7"});
   ASSERT_TRUE(WaitForText(18, 52, std::string(18, ' '))) << session.Dump();

@@ -135,29 +135,104 @@ TEST(KeyDecoderFunctionKeysTest, EscBeforeAPlainFunctionKeyIsAlt) {
                      {{1, nullptr, nullptr, nullptr, "\033\033[[A"}});
 }
 
-// The same bytes are different keys in different families.
-TEST(KeyDecoderFunctionKeysTest, FamilyDecidesWhatBytesMean) {
-  const struct {
-    const char* bytes;
-    int xterm, rxvt, console;
-  } cases[] = {
-      {"\033[23~", scan::kF11, scan::kShiftF1, scan::kF11},
-      {"\033[24~", scan::kF12, scan::kShiftF1 + 1, scan::kF12},
-      {"\033[25~", scan::kUnknown, scan::kShiftF1 + 2, scan::kShiftF1},
-      {"\033[34~", scan::kUnknown, scan::kShiftF1 + 9, scan::kShiftF1 + 7},
-      {"\033[11~", scan::kUnknown, scan::kF1, scan::kUnknown},
-      {"\033[15~", scan::kF1 + 4, scan::kF1 + 4, scan::kUnknown},
-      {"\033[[A", scan::kUnknown, scan::kUnknown, scan::kF1},
-      {"\033OP", scan::kF1, scan::kUnknown, scan::kUnknown},
-      {"\033[1;2P", scan::kShiftF1, scan::kUnknown, scan::kUnknown},
-      {"\033O5R", scan::kCtrlF1 + 2, scan::kUnknown, scan::kUnknown},
-      {"\033[13^", scan::kUnknown, scan::kCtrlF1 + 2, scan::kUnknown},
+// --- a mis-set TERM ----------------------------------------------------------
+
+// Each family's function keys as it sends them (the rows above), keyed by
+// what they are.
+struct SentKey {
+  const char* bytes;
+  int scan;
+};
+
+std::vector<SentKey> SentBy(TerminalFamily family) {
+  const std::vector<FunctionKeyRow> xterm = {
+      {1, "\033OP", "\033[1;2P", "\033[1;5P", "\033[1;3P"}, {2, "\033OQ", "\033O2Q", "\033O5Q", "\033O3Q"},
+      {3, "\033OR", "\033[1;2R", "\033[1;5R", "\033[1;3R"}, {4, "\033OS", "\033[1;2S", "\033[1;5S", "\033[1;3S"},
+      {5, "\033[15~", "\033[15;2~", "\033[15;5~", "\033[15;3~"}, {10, "\033[21~", "\033[21;2~", "\033[21;5~", "\033[21;3~"},
   };
-  for (const auto& c : cases) {
-    ExpectOneKey(TerminalFamily::kXterm, c.bytes, ScanKey(c.xterm));
-    ExpectOneKey(TerminalFamily::kRxvt, c.bytes, ScanKey(c.rxvt));
-    ExpectOneKey(TerminalFamily::kLinuxConsole, c.bytes, ScanKey(c.console));
+  const std::vector<FunctionKeyRow> rxvt = {
+      {3, "\033[13~", "\033[25~", "\033[13^", "\033\033[13~"}, {4, "\033[14~", "\033[26~", "\033[14^", "\033\033[14~"},
+      {2, "\033[12~", nullptr, "\033[12^", "\033\033[12~"},     {10, "\033[21~", "\033[34~", "\033[21^", "\033\033[21~"},
+  };
+  const std::vector<FunctionKeyRow> console = {
+      {1, "\033[[A", nullptr, nullptr, "\033\033[[A"}, {3, "\033[[C", nullptr, nullptr, nullptr},
+      {5, "\033[[E", nullptr, nullptr, nullptr},       {8, "\033[19~", nullptr, nullptr, nullptr},
+  };
+  const auto& rows = family == TerminalFamily::kXterm ? xterm : family == TerminalFamily::kRxvt ? rxvt : console;
+  std::vector<SentKey> keys;
+  for (const FunctionKeyRow& row : rows) {
+    const int offset = row.n - 1;
+    if (row.plain) keys.push_back({row.plain, scan::kF1 + offset});
+    if (row.shift) keys.push_back({row.shift, scan::kShiftF1 + offset});
+    if (row.ctrl) keys.push_back({row.ctrl, scan::kCtrlF1 + offset});
+    if (row.alt) keys.push_back({row.alt, scan::kAltF1 + offset});
   }
+  return keys;
+}
+
+// The sequences the families give different keys, with each family's key
+// (kUnknown: the family sends no such sequence).
+struct ClashCase {
+  const char* bytes;
+  int xterm, rxvt, console;
+};
+constexpr ClashCase kClashes[] = {
+    {"\033[23~", scan::kF11, scan::kShiftF1, scan::kF11},
+    {"\033[24~", scan::kF12, scan::kShiftF1 + 1, scan::kF12},
+    {"\033[25~", scan::kUnknown, scan::kShiftF1 + 2, scan::kShiftF1},
+    {"\033[26~", scan::kUnknown, scan::kShiftF1 + 3, scan::kShiftF1 + 1},
+    {"\033[28~", scan::kUnknown, scan::kShiftF1 + 4, scan::kShiftF1 + 2},
+    {"\033[29~", scan::kUnknown, scan::kShiftF1 + 5, scan::kShiftF1 + 3},
+    {"\033[31~", scan::kUnknown, scan::kShiftF1 + 6, scan::kShiftF1 + 4},
+    {"\033[32~", scan::kUnknown, scan::kShiftF1 + 7, scan::kShiftF1 + 5},
+    {"\033[33~", scan::kUnknown, scan::kShiftF1 + 8, scan::kShiftF1 + 6},
+    {"\033[34~", scan::kUnknown, scan::kShiftF1 + 9, scan::kShiftF1 + 7},
+};
+
+// Under TERM's family a clash means that family's key, or rxvt-unicode's
+// where the family sends no such sequence.
+int ClashKeyUnder(const ClashCase& c, TerminalFamily family) {
+  const int own = family == TerminalFamily::kXterm ? c.xterm : family == TerminalFamily::kRxvt ? c.rxvt : c.console;
+  return own == scan::kUnknown ? c.rxvt : own;
+}
+
+const ClashCase* ClashOf(std::string_view bytes) {
+  for (const ClashCase& c : kClashes) {
+    if (bytes == c.bytes) return &c;
+  }
+  return nullptr;
+}
+
+// Every TERM of ncurses-base but dumb (which the program refuses).
+constexpr const char* kBaseTerms[] = {
+    "ansi", "cons25", "cons25-debian", "cygwin", "Eterm", "Eterm-color", "hurd", "linux", "mach", "mach-bold",
+    "mach-color", "mach-gnu", "mach-gnu-color", "pcansi", "rxvt", "rxvt-basic", "rxvt-m", "rxvt-unicode",
+    "rxvt-unicode-256color", "screen", "screen-256color", "screen-256color-bce", "screen-bce", "screen-s",
+    "screen-w", "screen.xterm-256color", "sun", "tmux", "tmux-256color", "vt100", "vt102", "vt220", "vt52",
+    "wsvt25", "wsvt25m", "xterm", "xterm-256color", "xterm-color", "xterm-debian", "xterm-mono", "xterm-r5",
+    "xterm-r6", "xterm-vt220", "xterm-xfree86",
+};
+
+TEST(KeyDecoderMisSetTermTest, EveryFamilysKeysWorkUnderEveryTerm) {
+  for (const char* term : kBaseTerms) {
+    SCOPED_TRACE(std::string("TERM=") + term);
+    const TerminalFamily family = FamilyForTerm(term);
+    for (const TerminalFamily sender : kAllFamilies) {
+      for (const SentKey& sent : SentBy(sender)) {
+        const ClashCase* clash = ClashOf(sent.bytes);
+        const int expected = clash != nullptr ? ClashKeyUnder(*clash, family) : sent.scan;
+        ExpectOneKey(family, sent.bytes, ExtendedKey(static_cast<std::uint8_t>(expected)));
+      }
+    }
+    for (const ClashCase& c : kClashes) {
+      ExpectOneKey(family, c.bytes, ExtendedKey(static_cast<std::uint8_t>(ClashKeyUnder(c, family))));
+    }
+  }
+}
+
+// st sends ESC[P for Delete with the keypad in numeric mode.
+TEST(KeyDecoderTest, StsDeleteInNumericKeypadMode) {
+  for (const TerminalFamily family : kAllFamilies) ExpectOneKey(family, "\033[P", ExtendedKey(scan::kDelete));
 }
 
 // --- the other keys, in every family -----------------------------------------
@@ -229,7 +304,7 @@ TEST(KeyDecoderTest, UnknownSequencesAreOneUnknownKey) {
   ExpectInEveryFamily({
       {"\033[99~", Unknown()},         {"\033[1;5A", Unknown()},      // Ctrl-Up
       {"\033[3;5~", Unknown()},        {"\033[1;6P", Unknown()},      // Ctrl-Delete, Ctrl-Shift-F1
-      {"\033[23;2~", Unknown()},       {"\033[<0;12;5M", Unknown()},  // Shift-F11, a mouse click
+      {"\033[23;2~", Unknown()},       {"\033[<0;12;5z", Unknown()},  // Shift-F11, no mouse report
       {"\033[2$", Unknown()},          {"\033[7^", Unknown()},       // rxvt Shift-Ins, Ctrl-Home
       {"\033Oa", Unknown()},           {"\033OX", Unknown()},
       {"\033[E", Unknown()},           {"\033[G", Unknown()},         // keypad 5, NumLock off

@@ -16,6 +16,7 @@
 #include "tests/support/pty_program.h"
 #include "tests/faults/program_on_pty.h"
 #include "tests/faults/terminal_state.h"
+#include "tests/terminal/tmux_session.h"
 
 namespace tallywick::testing {
 namespace {
@@ -40,12 +41,32 @@ TEST_P(SignalFault, GivesTheTerminalBackAndDiesByTheSignal) {
   const auto modes = run.ModesNow();
   ASSERT_TRUE(modes.has_value());
   EXPECT_EQ(ModesDifference(run.ModesBefore(), *modes), "");
-  const ScreenState state = StateAfter(run.Output(), {true, false});
+  EXPECT_TRUE(StateAfter(run.Output().substr(0, before_signal)).mouse_reports);
+  const ScreenState state = StateAfter(run.Output(), {true, false, true});
   const std::string tail = run.Output().substr(before_signal, 200);
   EXPECT_FALSE(state.alternate_screen) << tail;
   EXPECT_TRUE(state.cursor_shown) << tail;
+  EXPECT_FALSE(state.mouse_reports) << tail;
   EXPECT_TRUE(run.NothingLeft());
   EXPECT_EQ(run.ErrorOutput(), "");
+}
+
+// Keys typed while the program could not read them (stopped) are dropped
+// when a signal ends it, not left for the shell to run.
+TEST(SignalFaultInput, UnreadKeysAreDroppedWhenASignalEndsTheProgram) {
+  PtyProgram run(TallywickOptions());
+  ASSERT_TRUE(ReachMoment(run, Moment::kStopped));
+  run.Type("12+");
+  // The terminal hands typed bytes on a little later: wait until they wait.
+  ASSERT_TRUE(run.PumpUntil([&] { return run.Unwritten() == 0 && run.UnreadInput() == 3; }, kDeadline))
+      << run.UnreadInput() << " bytes unread";
+  run.SignalGroup(SIGTERM);
+  run.SignalGroup(SIGCONT);
+  const auto ending = run.WaitForEnd();
+  ASSERT_TRUE(ending.has_value()) << "the program did not end";
+  EXPECT_TRUE(WIFSIGNALED(ending->wait_status) && WTERMSIG(ending->wait_status) == SIGTERM)
+      << DescribeStatus(ending->wait_status);
+  EXPECT_EQ(run.UnreadInput(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

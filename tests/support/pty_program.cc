@@ -194,6 +194,12 @@ std::optional<termios> PtyProgram::ModesNow() const {
   return modes;
 }
 
+std::size_t PtyProgram::UnreadInput() const {
+  int count = 0;
+  if (ioctl(slave_, FIONREAD, &count) != 0) return 0;
+  return static_cast<std::size_t>(count);
+}
+
 void PtyProgram::ReadPipes() {
   if (output_pipe_ >= 0 && !ReadAvailable(output_pipe_, piped_)) CloseIfOpen(output_pipe_);
   if (error_pipe_ >= 0 && !ReadAvailable(error_pipe_, error_)) CloseIfOpen(error_pipe_);

@@ -71,6 +71,8 @@ class PtyProgram {
   // The terminal's modes before the program started, and now.
   const termios& ModesBefore() const { return modes_before_; }
   std::optional<termios> ModesNow() const;
+  // Bytes typed at the terminal that nobody has read yet.
+  std::size_t UnreadInput() const;
 
   // Everything the program has sent to the terminal so far.
   const std::string& Output() const { return output_; }

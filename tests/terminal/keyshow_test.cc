@@ -161,5 +161,33 @@ TEST(EscDelayTest, TheWaitAfterEscComesFromEscdelay) {
   patient.ExpectKeys({"x"}, {"0;45"});
 }
 
+// A mis-set TERM: one pane per family, each sent another family's bytes
+// (the keys that were dead before: F3, Shift-F3, Alt-F3, Shift-F4, Alt-F2).
+// Clashing sequences are read as TERM's family reads them, and under an
+// xterm TERM ESC[25~ to ESC[34~ as rxvt-unicode's.
+const FamilyCase kMisSetTerms[] = {
+    {"xterm-256color",
+     {{"\033[13~", "0;61"}, {"\033[25~", "0;86"}, {"\033\033[13~", "0;106"}, {"\033[26~", "0;87"},
+      {"\033\033[12~", "0;105"}, {"\033[[C", "0;61"}, {"\033[23~", "0;133"}, {"\033[P", "0;83"}}},
+    {"rxvt-unicode-256color",
+     {{"\033OR", "0;61"}, {"\033[1;2R", "0;86"}, {"\033[1;3R", "0;106"}, {"\033O2S", "0;87"},
+      {"\033[[C", "0;61"}, {"\033[25~", "0;86"}, {"\033[23~", "0;84"}}},
+    {"linux",
+     {{"\033OR", "0;61"}, {"\033[1;2R", "0;86"}, {"\033[13~", "0;61"}, {"\033[13^", "0;96"},
+      {"\033[25~", "0;84"}, {"\033[23~", "0;133"}}},
+};
+
+TEST(FamilyBytesTest, AMisSetTermStillReadsEveryFamilysKeys) {
+  for (const FamilyCase& family : kMisSetTerms) {
+    SCOPED_TRACE(family.term);
+    KeyshowPane pane(family.term);
+    ASSERT_TRUE(pane.Started()) << pane.session().Dump();
+    for (const RawKey& key : family.keys) {
+      SCOPED_TRACE(::testing::Message() << "expecting " << key.shown);
+      pane.ExpectBytes(key.bytes, {key.shown});
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tallywick::testing

@@ -32,6 +32,8 @@ TEST_P(ProgramTest, TitleThenCalculatorThenEscEndsWithTheTerminalGivenBack) {
   const bool alternate_screen = std::string_view(GetParam()) != "linux";
   EXPECT_EQ(session.Format("#{alternate_on}"), alternate_screen ? "1" : "0");
   EXPECT_EQ(session.Format("#{cursor_flag}"), "0");
+  // The console's kmous means a mouse daemon: no reports asked for there.
+  EXPECT_EQ(session.Format("#{mouse_standard_flag} #{mouse_sgr_flag}"), alternate_screen ? "1 1" : "0 0");
 
   session.SendKeys({"x"});
   ASSERT_TRUE(session.WaitForScreen([](const Lines& lines) {
@@ -48,6 +50,7 @@ TEST_P(ProgramTest, TitleThenCalculatorThenEscEndsWithTheTerminalGivenBack) {
   }
   EXPECT_EQ(session.Format("#{alternate_on}"), "0");
   EXPECT_EQ(session.Format("#{cursor_flag}"), "1");
+  EXPECT_EQ(session.Format("#{mouse_standard_flag} #{mouse_sgr_flag}"), "0 0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Terms, ProgramTest,
@@ -59,6 +62,18 @@ INSTANTIATE_TEST_SUITE_P(Terms, ProgramTest,
                            }
                            return name;
                          });
+
+// --no-mouse asks the terminal for nothing: its own use of the mouse stays.
+TEST(NoMouseTest, NoMouseReportsAreAskedFor) {
+  TmuxSession session(PaneCommand("xterm-256color", ShellQuote(kTallywick) + " --no-mouse"));
+  ASSERT_TRUE(session.WaitForScreen([](const Lines& lines) {
+    return RowHas(lines, 25, "*** Press any key to continue ***");
+  })) << session.Dump();
+  session.SendKeys({"x"});
+  ASSERT_TRUE(session.WaitForScreen([](const Lines& lines) { return RowHas(lines, 1, "Calculator Program"); }))
+      << session.Dump();
+  EXPECT_EQ(session.Format("#{mouse_standard_flag} #{mouse_sgr_flag}"), "0 0");
+}
 
 TEST(NoTerminalTest, StandardInputNotATerminalIsStatus2WithAMessage) {
   const CommandResult result = RunCommand({kTallywick});

@@ -14,6 +14,8 @@ TEST(DescriptionCandidatesTest, TermFirstThenTheClosestCommonEntry) {
   EXPECT_EQ(DescriptionCandidates("xterm-kitty"), (Names{"xterm-kitty", "xterm-256color", "ansi"}));
   EXPECT_EQ(DescriptionCandidates("xterm-256color"), (Names{"xterm-256color", "ansi"}));
   EXPECT_EQ(DescriptionCandidates("alacritty"), (Names{"alacritty", "ansi"}));
+  EXPECT_EQ(DescriptionCandidates("st-256color"), (Names{"st-256color", "xterm-256color", "ansi"}));
+  EXPECT_EQ(DescriptionCandidates("stterm"), (Names{"stterm", "xterm-256color", "ansi"}));
   EXPECT_EQ(DescriptionCandidates("ansi"), (Names{"ansi"}));
   EXPECT_EQ(DescriptionCandidates(""), (Names{"ansi"}));
 }
@@ -37,6 +39,34 @@ TEST(ChooseDescriptionTest, FallsBackWhereTheEntryIsMissing) {
   EXPECT_EQ(ChooseDescription("xterm-no-such-variant", STDOUT_FILENO).name, "xterm-256color");
   EXPECT_EQ(ChooseDescription("no-such-terminal", STDOUT_FILENO).name, "ansi");
   EXPECT_EQ(ChooseDescription("", STDOUT_FILENO).name, "ansi");
+}
+
+TEST(WantsMouseReportsTest, ByTheTypesFamilyElseByTheEntrysKmous) {
+  const struct {
+    const char* term;
+    bool has_kmous;
+    bool wanted;
+  } cases[] = {
+      {"xterm", false, true},           {"xterm-256color", true, true},
+      {"rxvt-unicode-256color", true, true}, {"st-256color", false, true},
+      {"st", false, true},              {"stterm-256color", false, true},
+      {"tmux-256color", false, true},   {"screen", false, true},
+      {"screen.xterm-256color", false, true},
+      {"konsole", true, true},          {"vt100", false, false},
+      {"ansi", false, false},           {"st52", false, false},  // an Atari ST, not st
+      {"linux", true, false},           {"linux-16color", true, false},
+      {"hurd", true, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WantsMouseReports(c.term, c.has_kmous), c.wanted) << c.term;
+  }
+}
+
+// The xterm family's entries list the mouse report; the console's kmous is
+// a mouse daemon's, which the rule above leaves out.
+TEST(ChooseDescriptionTest, ReadsWhetherTheEntryListsTheMouse) {
+  EXPECT_TRUE(ChooseDescription("xterm-256color", STDOUT_FILENO).has_mouse);
+  EXPECT_FALSE(ChooseDescription("vt100", STDOUT_FILENO).has_mouse);
 }
 
 TEST(ChooseDescriptionTest, ATerminalThatCannotPlaceTheCursorIsAnError) {

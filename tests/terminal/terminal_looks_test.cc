@@ -19,15 +19,16 @@ TEST(StyleForTest, RealColoursWhereTheTerminalHasThem) {
     int colours;
     LookStyle style;
   } cases[] = {
-      // 16 colours and more: bright white is colour 15.
+      // 16 colours and more: bright white is colour 15, with bold; reverse
+      // video over the normal colours (black on light grey).
       {Look::kNormal, 256, {true, 7, 0, false, false}},
-      {Look::kReverse, 256, {true, 0, 7, false, false}},
-      {Look::kBright, 256, {true, 15, 0, false, false}},
-      {Look::kBright, 16, {true, 15, 0, false, false}},
+      {Look::kReverse, 256, {true, 7, 0, false, true}},
+      {Look::kBright, 256, {true, 15, 0, true, false}},
+      {Look::kBright, 16, {true, 15, 0, true, false}},
       // 8 colours: white made bright by bold.
       {Look::kNormal, 8, {true, 7, 0, false, false}},
       {Look::kBright, 8, {true, 7, 0, true, false}},
-      {Look::kReverse, 8, {true, 0, 7, false, false}},
+      {Look::kReverse, 8, {true, 7, 0, false, true}},
       // No colours: reverse and bold.
       {Look::kNormal, 0, {false, -1, -1, false, false}},
       {Look::kReverse, 0, {false, -1, -1, false, true}},
