@@ -6,7 +6,7 @@ ASAN_BUILD ?= build-asan
 
 PREFIX ?= /usr/local
 
-.PHONY: build run test check fuzz configure clean install uninstall package pictures
+.PHONY: build run test check fuzz configure clean install uninstall package pictures web
 
 configure:
 	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DTALLYWICK_WERROR=ON
@@ -51,3 +51,10 @@ pictures: configure
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz
+
+# The program in one web page: build/web/tallywick.html (emscripten).
+WEB_BUILD ?= $(BUILD)/web
+
+web:
+	@test -f $(WEB_BUILD)/CMakeCache.txt || emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel -DTALLYWICK_WERROR=ON
+	cmake --build $(WEB_BUILD) -j $(JOBS)
