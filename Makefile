@@ -3,6 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 
 ASAN_BUILD ?= build-asan
+WEB_BUILD ?= $(BUILD)/web
 
 PREFIX ?= /usr/local
 
@@ -17,7 +18,11 @@ build: configure
 run: build
 	./$(BUILD)/tallywick
 
+# The browser tests run once the web page is configured (make web), and
+# always under CI=true.
 test: build
+	@if [ -f $(WEB_BUILD)/CMakeCache.txt ] || [ "$$CI" = true ]; then $(MAKE) --no-print-directory web; \
+	  else echo "Browser tests will be skipped: the web page is not built (make web)."; fi
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # Every test once more under AddressSanitizer (leak checking on) and
@@ -53,8 +58,6 @@ clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz
 
 # The program in one web page: build/web/tallywick.html (emscripten).
-WEB_BUILD ?= $(BUILD)/web
-
 web:
 	@test -f $(WEB_BUILD)/CMakeCache.txt || emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel -DTALLYWICK_WERROR=ON
 	cmake --build $(WEB_BUILD) -j $(JOBS)
