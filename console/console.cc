@@ -29,6 +29,7 @@ void Console::SetPages(int active, int visible) {
   if (!text_mode_selected_) {
     text_mode_selected_ = true;
     pages_.fill(Page{});
+    for (ZoneMap& zones : zones_) zones.Clear();
     attribute_ = kNormalAttribute;
   }
   active_ = active;
@@ -72,9 +73,12 @@ void Console::PutCharacter(std::uint8_t code) {
   if (row_ > kRows) {
     std::move(page.begin() + kColumns, page.end(), page.begin());
     std::fill(page.end() - kColumns, page.end(), Cell{' ', attribute_});
+    zones_[active_].ScrollUp();
     row_ = kRows;
   }
-  page[CellIndex(row_, column_)] = Cell{code, attribute_};
+  const int index = CellIndex(row_, column_);
+  page[index] = Cell{code, attribute_};
+  zones_[active_].CellWritten(index);
   ++column_;
 }
 
@@ -102,6 +106,7 @@ void Console::WriteSpaces(int count) {
 
 void Console::ClearPage() {
   pages_[active_].fill(Cell{' ', attribute_});
+  zones_[active_].Clear();
   row_ = 1;
   column_ = 1;
 }
@@ -110,6 +115,41 @@ std::uint8_t Console::ReadCharAt(int row, int column) const {
   CheckRange(row, 1, kRows, kSiteReadCharAt);
   CheckRange(column, 1, kColumns, kSiteReadCharAt);
   return pages_[active_][CellIndex(row, column)].code;
+}
+
+// ============================================================================
+// Zones
+// ============================================================================
+
+void Console::MarkZone(int row, int first_column, int last_column, const KeyCode& key,
+                       ZoneGroup group) {
+  CheckRange(row, 1, kRows, kSiteMarkZone);
+  CheckRange(first_column, 1, kColumns, kSiteMarkZone);
+  CheckRange(last_column, first_column, kColumns, kSiteMarkZone);
+  CheckRange(group, 0, kZoneGroupCount - 1, kSiteMarkZone);
+  if (key.empty()) Raise(kIllegalOperation, kSiteMarkZone);
+  const Page& page = pages_[active_];
+  while (last_column >= first_column && page[CellIndex(row, last_column)].code == ' ') --last_column;
+  if (last_column < first_column) return;
+  zones_[active_].Mark(Zone{row, first_column, last_column, key, group});
+}
+
+void Console::SetZoneGroupActive(ZoneGroup group, bool active) {
+  CheckRange(group, 0, kZoneGroupCount - 1, kSiteMarkZone);
+  if (group == kAlwaysActive) return;
+  const std::uint32_t bit = 1U << group;
+  active_groups_ = active ? (active_groups_ | bit) : (active_groups_ & ~bit);
+}
+
+// A key is itself.  A left-button press is the key of the zone under it in
+// the last frame shown, if its group is on now; every other report is no key.
+KeyCode Console::KeyOf(const InputEvent& event) const {
+  if (const KeyCode* key = std::get_if<KeyCode>(&event)) return *key;
+  const MouseEvent& mouse = std::get<MouseEvent>(event);
+  if (mouse.button != MouseButton::kLeft || !mouse.press) return {};
+  const Zone* zone = shown_zones_.At(mouse.row, mouse.column);
+  if (zone == nullptr || !ZoneGroupActive(zone->group)) return {};
+  return zone->key;
 }
 
 // ============================================================================
@@ -173,9 +213,10 @@ KeyCode Console::PollKey() {
   if (!typed_.empty()) {
     key = std::move(typed_.front());
     typed_.pop_front();
-  } else if (auto decoded = backend_.NextKey()) {
-    if (ConsumedByTrap(*decoded)) return {};
-    key = std::move(*decoded);
+  } else if (auto event = backend_.NextEvent()) {
+    KeyCode decoded = KeyOf(*event);
+    if (decoded.empty() || ConsumedByTrap(decoded)) return {};
+    key = std::move(decoded);
   } else {
     return {};
   }
@@ -191,9 +232,15 @@ KeyCode Console::PollKey() {
 // Delivers the first pending press whose trap is on (not held).  The handler
 // returns, or transfers control by throwing; either way the trap is on again
 // afterwards unless the handler turned it off.
+// The first pending press whose trap is on: the event the next step boundary
+// delivers (end() when there is none).
+std::deque<int>::iterator Console::NextDeliverable() {
+  return std::find_if(pending_.begin(), pending_.end(),
+                      [&](int key) { return traps_[key - 1].state == TrapState::kOn; });
+}
+
 void Console::StepBoundary() {
-  const auto next = std::find_if(pending_.begin(), pending_.end(),
-                                 [&](int key) { return traps_[key - 1].state == TrapState::kOn; });
+  const auto next = NextDeliverable();
   if (next == pending_.end()) return;
   KeyTrap& trap = traps_[*next - 1];
   pending_.erase(next);
@@ -214,10 +261,8 @@ KeyCode Console::WaitForKey() {
     if (!key.empty()) return key;
     // A press just consumed by a trap is delivered at the next boundary,
     // without waiting for more input.
-    if (std::any_of(pending_.begin(), pending_.end(),
-                    [&](int k) { return traps_[k - 1].state == TrapState::kOn; })) {
-      continue;
-    }
+    if (NextDeliverable() != pending_.end()) continue;
+    shown_zones_ = zones_[visible_];
     backend_.WaitForInput(pages_[visible_]);
   }
 }

@@ -1,6 +1,7 @@
 // The console: four text pages, one output position, current colours, a
-// hidden cursor, the keyboard with its function-key traps.  Rows and columns
-// count from 1.  An argument out of range raises kIllegalOperation.
+// hidden cursor, the keyboard with its function-key traps, and the zones a
+// mouse press turns into keys (console/zone_map.h).  Rows and columns count
+// from 1.  An argument out of range raises kIllegalOperation.
 #pragma once
 
 #include <array>
@@ -13,6 +14,7 @@
 #include "console/backend.h"
 #include "console/key_code.h"
 #include "console/page.h"
+#include "console/zone_map.h"
 
 namespace tallywick {
 
@@ -37,6 +39,14 @@ class Console {
   void WriteSpaces(int count);
   void ClearPage();
   std::uint8_t ReadCharAt(int row, int column) const;
+
+  // --- zones (on the active page) --------------------------------------------
+  // Makes columns first..last of `row`, up to the last non-blank character
+  // there, a zone for `key`.  Call it after writing the label.
+  void MarkZone(int row, int first_column, int last_column, const KeyCode& key,
+                ZoneGroup group = kAlwaysActive);
+  void SetZoneGroupActive(ZoneGroup group, bool active);
+  bool ZoneGroupActive(ZoneGroup group) const { return (active_groups_ >> group) & 1U; }
 
   // --- keyboard -------------------------------------------------------------
   void Beep();
@@ -70,6 +80,7 @@ class Console {
   std::uint8_t CurrentAttribute() const { return attribute_; }
   TrapState TrapStateOf(int key) const { return traps_[key - 1].state; }
   bool TrapPending(int key) const;
+  const ZoneMap& Zones(int page) const { return zones_[page]; }
 
  private:
   struct KeyTrap {
@@ -80,6 +91,8 @@ class Console {
   void PutCharacter(std::uint8_t code);
   void CheckKeyNumber(int key) const;
   bool ConsumedByTrap(const KeyCode& key);
+  std::deque<int>::iterator NextDeliverable();
+  KeyCode KeyOf(const InputEvent& event) const;
 
   ConsoleBackend& backend_;
   std::array<Page, kPageCount> pages_{};
@@ -93,6 +106,25 @@ class Console {
   std::deque<int> pending_;                    // trapped presses, in the order recorded
   std::array<std::string, 10> key_texts_{};    // what F1..F10 type instead of themselves
   std::deque<KeyCode> typed_;                  // keys queued ahead of the back-end's
+  std::array<ZoneMap, kPageCount> zones_{};
+  ZoneMap shown_zones_;                        // the visible page's zones in the last frame shown
+  std::uint32_t active_groups_ = 1U << kAlwaysActive;
+};
+
+// Turns a zone group on for as long as it lives (a prompt's wait), off again
+// however the wait ends.
+class ActiveZoneGroup {
+ public:
+  ActiveZoneGroup(Console& console, ZoneGroup group) : console_(console), group_(group) {
+    console_.SetZoneGroupActive(group_, true);
+  }
+  ~ActiveZoneGroup() { console_.SetZoneGroupActive(group_, false); }
+  ActiveZoneGroup(const ActiveZoneGroup&) = delete;
+  ActiveZoneGroup& operator=(const ActiveZoneGroup&) = delete;
+
+ private:
+  Console& console_;
+  ZoneGroup group_;
 };
 
 }  // namespace tallywick

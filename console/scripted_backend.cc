@@ -6,24 +6,34 @@
 namespace tallywick {
 
 void ScriptedBackend::Type(std::initializer_list<KeyCode> keys) {
-  script_.push_back(Chunk{std::vector<KeyCode>(keys), false});
+  Type(std::vector<KeyCode>(keys));
 }
 
-void ScriptedBackend::Type(const std::vector<KeyCode>& keys) { script_.push_back(Chunk{keys, false}); }
+void ScriptedBackend::Type(const std::vector<KeyCode>& keys) {
+  script_.push_back(Chunk{std::vector<InputEvent>(keys.begin(), keys.end()), false});
+}
 
 void ScriptedBackend::TypeText(std::string_view text) {
   Chunk chunk;
-  for (char c : text) chunk.keys.push_back(CharacterKey(c));
+  for (char c : text) chunk.events.emplace_back(CharacterKey(c));
   script_.push_back(std::move(chunk));
 }
 
 void ScriptedBackend::PressNow(const KeyCode& key) { script_.push_back(Chunk{{key}, true}); }
 
-std::optional<KeyCode> ScriptedBackend::NextKey() {
-  if (keys_.empty()) return std::nullopt;
-  KeyCode key = std::move(keys_.front());
-  keys_.pop_front();
-  return key;
+void ScriptedBackend::Click(int row, int column, MouseButton button, bool press) {
+  Send({MouseEvent{button, press, row, column}});
+}
+
+void ScriptedBackend::Send(const std::vector<InputEvent>& events) {
+  script_.push_back(Chunk{events, false});
+}
+
+std::optional<InputEvent> ScriptedBackend::NextEvent() {
+  if (events_.empty()) return std::nullopt;
+  InputEvent event = std::move(events_.front());
+  events_.pop_front();
+  return event;
 }
 
 // Time moves on only while the program waits: each wait releases the next
@@ -32,14 +42,14 @@ void ScriptedBackend::WaitForInput(const Page& visible) {
   shown_ = visible;
   ++presentations_;
   if (wait_hook_) wait_hook_();
-  if (!keys_.empty()) return;
+  if (!events_.empty()) return;
   if (script_.empty()) throw ProgramEnd{kScriptUsedUp};
   Chunk chunk = std::move(script_.front());
   script_.pop_front();
   if (chunk.press_now && console_ != nullptr) {
-    for (const KeyCode& key : chunk.keys) console_->PressNow(key);
+    for (const InputEvent& event : chunk.events) console_->PressNow(std::get<KeyCode>(event));
   } else {
-    keys_.insert(keys_.end(), chunk.keys.begin(), chunk.keys.end());
+    events_.insert(events_.end(), chunk.events.begin(), chunk.events.end());
   }
 }
 

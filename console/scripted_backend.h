@@ -38,8 +38,13 @@ class ScriptedBackend : public ConsoleBackend {
   void TypeText(std::string_view text);
   // A function-key press judged when it is released (e.g. F10 while busy).
   void PressNow(const KeyCode& key);
+  // One chunk holding a mouse report on a cell of the page (a left-button
+  // press unless said otherwise).
+  void Click(int row, int column, MouseButton button = MouseButton::kLeft, bool press = true);
+  // One chunk of keys and mouse reports, in order.
+  void Send(const std::vector<InputEvent>& events);
 
-  bool ScriptUsedUp() const { return script_.empty() && keys_.empty(); }
+  bool ScriptUsedUp() const { return script_.empty() && events_.empty(); }
   int Beeps() const { return beeps_; }
   int Presentations() const { return presentations_; }
   const Page& Shown() const { return shown_; }  // the page shown at the last wait
@@ -49,20 +54,20 @@ class ScriptedBackend : public ConsoleBackend {
   void SetWaitHook(std::function<void()> hook) { wait_hook_ = std::move(hook); }
 
   // ConsoleBackend
-  std::optional<KeyCode> NextKey() override;
+  std::optional<InputEvent> NextEvent() override;
   void WaitForInput(const Page& visible) override;  // throws ProgramEnd{kScriptUsedUp} at the end
   void Beep() override { ++beeps_; }
   void SetNumLock() override { num_lock_ = true; }
 
  private:
   struct Chunk {
-    std::vector<KeyCode> keys;
+    std::vector<InputEvent> events;
     bool press_now = false;
   };
 
   Console* console_ = nullptr;
   std::deque<Chunk> script_;   // not yet released
-  std::deque<KeyCode> keys_;   // released, waiting for polls
+  std::deque<InputEvent> events_;  // released, waiting for polls
   Page shown_{};
   int beeps_ = 0;
   int presentations_ = 0;

@@ -89,12 +89,13 @@ void TerminalBackend::ReadInput() {
   if (input_->ReadAvailable() == TerminalInput::ReadStatus::kClosed) TerminalClosed();
 }
 
-std::optional<KeyCode> TerminalBackend::NextKey() {
+std::optional<InputEvent> TerminalBackend::NextEvent() {
   if (!open_) return std::nullopt;
   ReadInput();
   // Keys typed while the notice is shown wait, undecoded, in order.
   if (screen_->TooSmall()) return std::nullopt;
-  return input_->NextKey();
+  if (auto key = input_->NextKey()) return InputEvent{std::move(*key)};
+  return std::nullopt;
 }
 
 // Acts on what the signal handlers noted; true if there was anything.
@@ -111,6 +112,9 @@ bool TerminalBackend::HandleNotes() {
   return notes.resized || notes.continued;
 }
 
+// Blocks until the terminal has something to read (or has hung up), the Esc
+// timeout has passed, or a key is ready to decode.  Reading is left to
+// NextEvent, the one place the terminal's bytes are taken in.
 void TerminalBackend::WaitForInput(const Page& visible) {
   if (!open_) return;
   HandleNotes();
@@ -126,7 +130,7 @@ void TerminalBackend::WaitForInput(const Page& visible) {
     if (count < 0 && errno != EINTR) TerminalClosed();
     if (count == 0) return;  // the Esc timeout has passed
     if (fds[1].revents != 0 && HandleNotes()) screen_->Present(visible);
-    if (fds[0].revents != 0) ReadInput();
+    if (fds[0].revents != 0) return;
   }
 }
 

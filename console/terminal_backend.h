@@ -41,7 +41,7 @@ class TerminalBackend : public ConsoleBackend {
 
   // ConsoleBackend.  Both throw ProgramEnd{3} when the terminal has gone
   // away.
-  std::optional<KeyCode> NextKey() override;
+  std::optional<InputEvent> NextEvent() override;
   void WaitForInput(const Page& visible) override;
   void Beep() override;
   void SetNumLock() override;

@@ -54,6 +54,7 @@ enum RaiseSite : int {
   kSiteFunctionKeyNumber = 204,
   kSiteFunctionKeyText = 205,
   kSiteWriteSpaces = 206,
+  kSiteMarkZone = 207,
 
   // calculator (300-399)
   kSiteCalculatorFirst = 300,
