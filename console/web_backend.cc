@@ -70,12 +70,15 @@ bool WebBackend::KeyPressed(std::string_view key, int modifiers) {
   const std::optional<KeyCode> code = KeyCodeFor(press);
   if (!code) return false;
   PageKeyProduced(KeyNotation(*code).c_str());
-  keys_.push_back(*code);
+  events_.emplace_back(*code);
   pressed_ = true;
   return true;
 }
 
-void WebBackend::MousePressed(int, int) { pressed_ = true; }
+void WebBackend::MousePressed(int row, int column) {
+  events_.emplace_back(MouseEvent{MouseButton::kLeft, true, row, column});
+  pressed_ = true;
+}
 
 void WebBackend::Present(const Page& page) {
   std::vector<std::uint32_t> changes;
@@ -102,22 +105,22 @@ void WebBackend::Suspend() {
 }
 
 void WebBackend::WaitForAnyPress() {
-  keys_.clear();
+  events_.clear();
   do Suspend();
   while (!pressed_);
-  keys_.clear();
+  events_.clear();
 }
 
-std::optional<KeyCode> WebBackend::NextKey() {
-  if (keys_.empty()) return std::nullopt;
-  KeyCode key = std::move(keys_.front());
-  keys_.pop_front();
-  return key;
+std::optional<InputEvent> WebBackend::NextEvent() {
+  if (events_.empty()) return std::nullopt;
+  InputEvent event = std::move(events_.front());
+  events_.pop_front();
+  return event;
 }
 
 void WebBackend::WaitForInput(const Page& visible) {
   Present(visible);
-  while (keys_.empty()) Suspend();
+  while (events_.empty()) Suspend();
 }
 
 void WebBackend::Beep() { PageBeep(); }

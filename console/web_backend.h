@@ -4,7 +4,8 @@
 //
 // The program runs on the browser's one thread.  Waiting for input suspends
 // it (Asyncify) and gives the browser its event loop back; a key event then
-// calls in (WebBackend::KeyPressed), queues its KeyCode and resumes the wait.
+// calls in (WebBackend::KeyPressed), queues its KeyCode and resumes the wait;
+// a click queues a mouse report in the same way.
 #pragma once
 
 #include <deque>
@@ -26,7 +27,8 @@ class WebBackend : public ConsoleBackend {
   // A key event of the browser: true when it is one of the program's keys,
   // which the page then keeps from the browser.
   bool KeyPressed(std::string_view key, int modifiers);
-  // A left-button press on the cell at `row`, `column` (from 1).
+  // A left-button press on the cell at `row`, `column` (from 1), reported
+  // to the console, which turns a press on a zone into the zone's key.
   void MousePressed(int row, int column);
 
   // Draws `page` (only the cells that changed since the last time).
@@ -40,7 +42,7 @@ class WebBackend : public ConsoleBackend {
   void WaitForAnyPress();
 
   // ConsoleBackend
-  std::optional<KeyCode> NextKey() override;
+  std::optional<InputEvent> NextEvent() override;
   void WaitForInput(const Page& visible) override;
   void Beep() override;
   void SetNumLock() override {}  // the browser's keypad always types digits
@@ -51,7 +53,7 @@ class WebBackend : public ConsoleBackend {
   void Suspend();
 
   static WebBackend* instance_;
-  std::deque<KeyCode> keys_;
+  std::deque<InputEvent> events_;
   bool pressed_ = false;  // a key or a click since the last wait
   Page shown_{};
   bool drawn_ = false;    // shown_ is on the page

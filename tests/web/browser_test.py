@@ -259,29 +259,63 @@ class BrowserTest(PageTest):
         self.wait_for('the title after a click', lambda: self.shown() == title)
         self.assertEqual(self.js('return TallywickPage.test.starts'), 3)
 
+    def test_a_left_button_press_reports_the_cell_under_it(self):
+        self.open()
+        self.press('x')
+        text, _ = self.shown()
+        for row, column in [(1, 1), (25, 80), next((r + 1, line.index('AF4') + 1)
+                                                   for r, line in enumerate(text) if 'AF4' in line)]:
+            cell = self.driver.find_elements('css selector', '#screen > div')[row - 1] \
+                .find_elements('css selector', 'span')[column - 1]
+            ActionChains(self.driver).move_to_element(cell).click().perform()
+            self.wait_for('the press reported', lambda: self.js(
+                'return TallywickPage.test.clicks.length > 0 && TallywickPage.waiting()'))
+            self.assertEqual(self.js('return TallywickPage.test.clicks.splice(0)'), [[row, column]])
+
     def test_a_bad_address_says_what_is_wrong(self):
         self.driver.get('file://' + os.path.abspath(ARGS.page) + '?equipment-byte=300')
         self.wait_for('the refusal', lambda: 'is not a number from 0 to 255' in self.js(
             'return document.getElementById("screen").textContent'))
 
+    def dispatch_keys(self, key, count):
+        """`count` key events made by the page's own script, each dispatched
+        once the program waits again: fast, for warming up."""
+        self.driver.execute_async_script("""
+            const [key, count, done] = arguments;
+            (async () => {
+              for (let i = 0; i < count; ++i) {
+                window.dispatchEvent(new KeyboardEvent('keydown', {key: key}));
+                // The program wakes and runs the key a few microtasks later.
+                for (let turn = 0; turn < 50 && !TallywickPage.waiting(); ++turn) await null;
+                while (!TallywickPage.waiting()) await new Promise((r) => setTimeout(r, 0));
+              }
+              done();
+            })();""", key, count)
+
     def test_memory_stays_flat_over_1000_switches_and_1000_errors(self):
+        self.driver.set_script_timeout(DEADLINE)
         self.open()
         self.press('x')
+        # The queues of keys and of trapped presses (blocks of a deque) grow to
+        # their working size over the first couple of thousand keys.
+        for key in ['F10', '/']:  # 0 / 0: division by zero, each one an error
+            self.dispatch_keys(key, 2500)
         before = self.heap()
         for _ in range(10):
             self.press(*['F10'] * 100)
         after_switches = self.heap()
         for _ in range(10):
-            self.press(*['/'] * 100)  # 0 / 0: division by zero, each one an error
+            self.press(*['/'] * 100)
         after_errors = self.heap()
         print('\nmemory (wasm allocator bytes, JS heap bytes): before %s, after 1000 F10 %s,'
-              ' after 1000 errors %s' % (before, after_switches, after_errors))
-        self.assertLessEqual(after_switches[0] - before[0], 1024)
-        self.assertLessEqual(after_errors[0] - before[0], 1024)
-        self.assertLess(after_switches[1] - before[1], 512 * 1024)
-        self.assertLess(after_errors[1] - before[1], 512 * 1024)
-        # Still responsive: the screen switches, and the last error's message stands.
-        self.assertIn('Division by zero', ''.join(self.shown()[0]))
+              ' after 1000 errors more %s' % (before, after_switches, after_errors))
+        self.assertEqual(after_switches[0], before[0], 'the wasm heap after 1000 switches')
+        self.assertEqual(after_errors[0], before[0], 'the wasm heap after 1000 errors')
+        # The JavaScript heap after a collection: far less than 100 bytes an event.
+        self.assertLess(after_switches[1] - before[1], 100 * 1000, 'the JS heap after switches')
+        self.assertLess(after_errors[1] - after_switches[1], 100 * 1000, 'the JS heap after errors')
+        # Still responsive: the last error's message stands, and F10 switches.
+        self.assertIn('Division by Zero', ''.join(self.shown()[0]))
         self.press('F10')
         self.assertIn('Conversion Program', self.shown()[0][0])
 
