@@ -272,6 +272,20 @@ class BrowserTest(PageTest):
                 'return TallywickPage.test.clicks.length > 0 && TallywickPage.waiting()'))
             self.assertEqual(self.js('return TallywickPage.test.clicks.splice(0)'), [[row, column]])
 
+    def test_the_page_fits_the_window_and_asks_the_network_nothing(self):
+        try:
+            for width, height in [(1000, 640), (640, 900), (1600, 420)]:
+                self.driver.set_window_size(width, height)
+                self.open()
+                fits = self.js('const e = document.documentElement, s = document.getElementById("screen").getBoundingClientRect();'
+                               'return [e.scrollWidth <= innerWidth, e.scrollHeight <= innerHeight,'
+                               '        s.width >= innerWidth * 0.8 || s.height >= innerHeight * 0.8]')
+                self.assertEqual(fits, [True, True, True], 'at %dx%d' % (width, height))
+                fetched = self.js('return performance.getEntriesByType("resource").map((r) => r.name)')
+                self.assertEqual([name for name in fetched if not name.startswith('data:')], [])
+        finally:
+            self.driver.set_window_size(1000, 640)
+
     def test_a_bad_address_says_what_is_wrong(self):
         self.driver.get('file://' + os.path.abspath(ARGS.page) + '?equipment-byte=300')
         self.wait_for('the refusal', lambda: 'is not a number from 0 to 255' in self.js(
