@@ -31,6 +31,15 @@ WrittenPress ReadPress(std::string_view written) {
   return press;
 }
 
+std::optional<std::pair<int, int>> ReadClick(std::string_view written) {
+  constexpr std::string_view kPrefix = "Click:";
+  if (!written.starts_with(kPrefix)) return std::nullopt;
+  written.remove_prefix(kPrefix.size());
+  const std::size_t comma = written.find(',');
+  return std::pair{std::stoi(std::string(written.substr(0, comma))),
+                   std::stoi(std::string(written.substr(comma + 1)))};
+}
+
 std::vector<std::vector<std::string>> ReadTableRows(const std::string& path) {
   std::vector<std::vector<std::string>> rows;
   std::ifstream file(path);

@@ -171,9 +171,26 @@ class PageTest(unittest.TestCase):
     def keys_produced(self):
         return self.js('return TallywickPage.test.keysProduced')
 
+    def cell(self, row, column):
+        return self.driver.find_elements('css selector', '#screen > div')[row - 1] \
+            .find_elements('css selector', 'span')[column - 1]
+
     def press(self, *written, wait=True):
-        """Real key events, one press at a time; then waits until the program
-        has taken each key and waits again."""
+        """Real key events, one press at a time, and "Click:row,column" a
+        left-button press on that cell; then waits until the program has taken
+        each key and waits again."""
+        if any(press.startswith('Click:') for press in written):
+            for press in written:
+                if press.startswith('Click:'):
+                    row, column = map(int, press[len('Click:'):].split(','))
+                    clicks = self.js('return TallywickPage.test.clicks.length')
+                    ActionChains(self.driver).move_to_element(self.cell(row, column)).click().perform()
+                    self.wait_for('the click taken', lambda: self.js(
+                        'return TallywickPage.test.clicks.length > arguments[0] && TallywickPage.waiting()',
+                        clicks))
+                else:
+                    self.press(press, wait=wait)
+            return
         before = self.keys_produced()
         actions = ActionChains(self.driver)
         for press in written:
@@ -265,9 +282,7 @@ class BrowserTest(PageTest):
         text, _ = self.shown()
         for row, column in [(1, 1), (25, 80), next((r + 1, line.index('AF4') + 1)
                                                    for r, line in enumerate(text) if 'AF4' in line)]:
-            cell = self.driver.find_elements('css selector', '#screen > div')[row - 1] \
-                .find_elements('css selector', 'span')[column - 1]
-            ActionChains(self.driver).move_to_element(cell).click().perform()
+            ActionChains(self.driver).move_to_element(self.cell(row, column)).click().perform()
             self.wait_for('the press reported', lambda: self.js(
                 'return TallywickPage.test.clicks.length > 0 && TallywickPage.waiting()'))
             self.assertEqual(self.js('return TallywickPage.test.clicks.splice(0)'), [[row, column]])

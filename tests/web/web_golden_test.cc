@@ -35,6 +35,10 @@ TEST(BrowserPages, EachPageOfTheTableMatchesItsGolden) {
     Console console(backend);
     backend.Attach(&console);
     for (std::size_t i = 3; i < row.size(); ++i) {
+      if (const auto cell = ReadClick(row[i])) {
+        backend.Click(cell->first, cell->second);
+        continue;
+      }
       const auto code = KeyCodeFor(ReadPress(row[i]).View());
       ASSERT_TRUE(code) << row[0] << ": " << row[i] << " is no key of the program";
       backend.Type({*code});
