@@ -143,12 +143,19 @@ class PageTest(unittest.TestCase):
             options.add_argument(flag)
         if os.geteuid() == 0:
             options.add_argument('--no-sandbox')  # Chromium will not start as root without it
+        options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
         cls.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
 
     @classmethod
     def tearDownClass(cls):
         if cls.driver is not None:
             cls.driver.quit()
+
+    def tearDown(self):
+        # A failed request, a script error or an abort of the program shows here.
+        errors = [entry['message'] for entry in self.driver.get_log('browser')
+                  if entry['level'] == 'SEVERE']
+        self.assertEqual(errors, [], 'the page reported errors')
 
     # --- helpers ---------------------------------------------------------------
 
