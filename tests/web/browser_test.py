@@ -308,6 +308,13 @@ class BrowserTest(PageTest):
         finally:
             self.driver.set_window_size(1000, 640)
 
+    def test_only_the_cells_that_changed_are_drawn(self):
+        self.open()
+        self.assertEqual(self.js('return TallywickPage.test.cellsDrawn'), ROWS * COLUMNS)
+        for key, most in [('x', ROWS * COLUMNS), ('1', 24), ('F9', 4 * 44)]:  # X field; legend rows
+            self.press(key)
+            self.assertLessEqual(self.js('return TallywickPage.test.cellsDrawn'), most, key)
+
     def test_a_bad_address_says_what_is_wrong(self):
         self.driver.get('file://' + os.path.abspath(ARGS.page) + '?equipment-byte=300')
         self.wait_for('the refusal', lambda: 'is not a number from 0 to 255' in self.js(
