@@ -264,6 +264,7 @@ class BrowserTest(PageTest):
         for key in ['Shift', 'Control', 'Meta']:
             self.assertFalse(kept[key], '%s is left to the browser' % key)
         self.assertEqual(self.js('return TallywickPage.test.starts'), 1, 'F5 did not reload the page')
+        self.assertGreater(self.js('return TallywickPage.test.beeps'), 0, 'the unknown keys rang the bell')
 
     def test_esc_ends_the_program_and_a_key_or_a_click_starts_it_again(self):
         self.open()
