@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<TerminalBackend> terminal;
   try {
-    terminal = TerminalBackend::Open();
+    terminal = TerminalBackend::Open(parsed.mouse);
   } catch (const TerminalError& error) {
     std::fprintf(stderr, "tallywick: %s\n", error.what());
     return kExitUsage;

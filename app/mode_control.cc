@@ -2,13 +2,12 @@
 // calculator's key legends.
 #include "app/program.h"
 #include "calculator/calculator.h"
+#include "console/display_pages.h"
 #include "conversion/conversion.h"
 
 namespace tallywick {
 
 namespace {
-constexpr int kCalculatorPage = 2;
-constexpr int kConversionPage = 3;
 constexpr std::uint8_t kCalculatorMarker = 'a';  // the "a" of "Calculator Program"
 }  // namespace
 
@@ -24,7 +23,7 @@ void Program::SwitchScreenHandler() {
       conversion_->DrawConversionScreen();
       conversion_->ShowConversion();
     } else {
-      console_.SetPages(kConversionPage, kConversionPage);
+      console_.SetPages(ConversionPage, ConversionPage);
     }
     throw ContinueAt{Place::kConversionMenu};
   }
@@ -33,7 +32,7 @@ void Program::SwitchScreenHandler() {
     ToggleLegendHandler();
     calculator_->ShowAllRegisters();
   } else {
-    console_.SetPages(kCalculatorPage, kCalculatorPage);
+    console_.SetPages(CalculatorPage, CalculatorPage);
   }
   throw ContinueAt{Place::kCalcKeyLoop};
 }

@@ -38,10 +38,12 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& arguments) {
   bool single_page = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
-    if (argument == "--help") return ParsedOptions{ParsedOptions::Action::kHelp, {}, {}};
-    if (argument == "--version") return ParsedOptions{ParsedOptions::Action::kVersion, {}, {}};
+    if (argument == "--help") return ParsedOptions{ParsedOptions::Action::kHelp, {}, true, {}};
+    if (argument == "--version") return ParsedOptions{ParsedOptions::Action::kVersion, {}, true, {}};
     if (argument == "--single-page") {
       single_page = true;
+    } else if (argument == "--no-mouse") {
+      parsed.mouse = false;
     } else if (argument == "--equipment-byte" || argument.starts_with("--equipment-byte=")) {
       std::string_view value;
       if (argument.size() > 16) {

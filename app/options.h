@@ -9,15 +9,9 @@
 
 #include "app/program.h"
 #include "app/version.h"
+#include "console/exit_status.h"
 
 namespace tallywick {
-
-
-// Exit statuses of the program.
-inline constexpr int kExitNormal = 0;          // Esc
-inline constexpr int kExitFatalError = 1;      // an error without a message of its own
-inline constexpr int kExitUsage = 2;           // a bad option, or no terminal
-inline constexpr int kExitTerminalClosed = 3;  // the terminal went away under the program
 
 struct OptionSpec {
   std::string_view name;      // "--equipment-byte"
@@ -25,9 +19,10 @@ struct OptionSpec {
   std::string_view help;      // one line for --help
 };
 
-inline constexpr std::array<OptionSpec, 4> kOptionTable = {{
+inline constexpr std::array<OptionSpec, 5> kOptionTable = {{
     {"--equipment-byte", "N", "start as a PC with equipment byte N (0-255 or 0x00-0xFF)"},
     {"--single-page", "", "start in single-page mode (as --equipment-byte=0x6D)"},
+    {"--no-mouse", "", "ask for no mouse reports (key labels are not clickable)"},
     {"--help", "", "show this help and exit"},
     {"--version", "", "show the version and exit"},
 }};
@@ -36,6 +31,7 @@ struct ParsedOptions {
   enum class Action { kRun, kHelp, kVersion, kError };
   Action action = Action::kRun;
   ProgramOptions program;
+  bool mouse = true;  // ask the terminal for mouse reports (--no-mouse: not)
   std::string error;  // for kError: what was wrong, in one line
 };
 

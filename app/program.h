@@ -48,8 +48,6 @@ class Program {
   void StartUp();
   void SwitchScreenHandler();
   void ToggleLegendHandler();
-  void ShowCalcError(int message_index);
-  void ShowConvError(int message_index);
   [[noreturn]] void FatalErrorReport(const RaisedError& error);
   [[noreturn]] void RunPlace(Place place);
 

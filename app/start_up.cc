@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "app/title_screen.h"
 #include "calculator/calculator.h"
+#include "console/display_pages.h"
 #include "conversion/conversion.h"
 
 namespace tallywick {
@@ -31,13 +32,13 @@ void Program::StartUp() {
   TitleScreen(console_);
   if (!single_page_mode_) {
     // Both working screens are drawn while the title is still on show.
-    console_.SetPages(2, 0);
+    console_.SetPages(CalculatorPage, TitlePage);
     calculator_->DrawCalculatorScreen();
     calculator_->DrawMathLegend();
-    console_.SetPages(3, 0);
+    console_.SetPages(ConversionPage, TitlePage);
     conversion_->DrawConversionScreen();
     console_.WaitForKey();  // any key: it only ends the wait
-    console_.SetPages(2, 2);
+    console_.SetPages(CalculatorPage, CalculatorPage);
   } else {
     console_.WaitForKey();
     calculator_->DrawCalculatorScreen();

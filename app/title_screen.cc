@@ -1,6 +1,7 @@
 #include "app/title_screen.h"
 
 #include "app/version.h"
+#include "console/display_pages.h"
 
 #include <array>
 #include <string>
@@ -56,7 +57,7 @@ std::string BoxBorder(char left, char right) {
 }  // namespace
 
 void TitleScreen(Console& console) {
-  console.SetPages(0, 0);
+  console.SetPages(TitlePage, TitlePage);
   console.SetColours(15, 0);
   const std::array<std::string, 9> box = {
       BoxBorder('\xC9', '\xBB'), BoxRow(""), BoxRow(kProductTitle),   BoxRow(""),

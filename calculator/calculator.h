@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "calculator/calculator_state.h"
 #include "console/console.h"
@@ -33,11 +34,15 @@ class Calculator {
   CalcRegisters& Registers() { return state_.registers; }
   const CalculatorState& State() const { return state_; }
   const std::string& EntryLine() const { return state_.entry_line; }
-  int KeyAction() const { return state_.key_action; }
+  KeyAction CurrentAction() const { return state_.key_action; }
 
-  // CalcErrorShown: set by the error trap when it shows a message at row 18,
-  // column 52; the next key that reaches the entry step blanks the message and
-  // clears it.
+  // --- error messages (calc_error.cc) --------------------------------------
+  // Shows a message of the error trap in the calculator's error field, in
+  // reverse video, until the next key reaches the entry step.
+  void ShowCalcError(std::string_view message);
+
+  // CalcErrorShown: set by ShowCalcError; the next key that reaches the entry
+  // step blanks the message and clears it.
   bool calc_error_shown = false;
 
  private:
@@ -51,23 +56,26 @@ class Calculator {
   PassEnd Dispatch();
   void WriteXField(int column, const std::string& text);
 
+  void BlankCalcError();
+
   // The entry step (entry_step.cc).
   void EntryStep();
-  bool TakeCharacterKey(char key);
-  bool TakeExtendedKey(int scan_code);
+  bool TakeKey(const KeyCode& key);
+  bool TakeEntryCharacter(char key);
   bool TakeDelete();
-  void CloseEntry(int key_action);
+  void CloseEntry(KeyAction action);
   [[noreturn]] void EndFromEscape();
 
   // The register display (register_display.cc).
   void ShowMemory(int index);
   void WriteMemoryValue(int index);
+  void MarkMemoryZone(int index);
 
   // The memory command (memory_command.cc).
   PassEnd MemoryCommand();
   void ClearMemory();
   PassEnd RunMemoryPrompts();
-  int ReadPromptKey(int& key_action);
+  int ReadPromptKey(KeyAction& action);
   PassEnd StoreOrRecall(int index);
   PassEnd MemoryArithmetic(int index);
   PassEnd EndMemoryCommand(PassEnd end);

@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "console/zone_map.h"
+
 namespace tallywick {
 
 // Code page 437 line-drawing characters used by the frame.
@@ -65,6 +67,12 @@ inline const std::string kXAreaRowFrame = kBoxBar + std::string(44, ' ') + kBoxB
 // Screen row and column of the value of M1 to M6.
 inline constexpr std::array<int, 6> kMemoryRow = {5, 5, 5, 3, 3, 3};
 inline constexpr std::array<int, 6> kMemoryCol = {9, 35, 61, 9, 35, 61};
+// A memory's box, its label to the end of its value, from the label's column.
+inline constexpr int kMemoryLabelOffset = 6;
+inline constexpr int kMemoryBoxWidth = 24;
+// The memory boxes act as the memory's digit while a memory prompt waits only
+// (a screen's own group number; the conversion screen's differ).
+inline constexpr ZoneGroup kMemoryPromptZones = 1;
 
 // Screen row of stack levels 1 to 4 (level 1 at the bottom).
 inline constexpr std::array<int, 4> kStackRow = {15, 13, 11, 9};
@@ -76,7 +84,7 @@ inline constexpr int kXFieldColumn = 52;
 inline constexpr int kEntryEchoColumn = 53;
 inline constexpr int kFieldWidth = 24;  // the stack and X fields, blanked before writing
 
-// The calculator's error message stands here (written by the error trap).
+// The error trap's messages stand here on the calculator page.
 inline constexpr int kCalcErrorRow = 18;
 inline constexpr int kCalcErrorColumn = 52;
 

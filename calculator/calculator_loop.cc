@@ -42,7 +42,7 @@ void Calculator::ResetEntry() {
   state_.entry_line.clear();
   state_.calc_entry_open = true;
   state_.blank_x_pending = true;
-  state_.key_action = 0;
+  state_.key_action = KeyAction::kNone;
   state_.memory_prompt = MemoryPrompt::kNone;
 }
 
@@ -60,7 +60,7 @@ Calculator::PassEnd Calculator::RunPass() {
 void Calculator::ReadEntry() {
   while (state_.calc_entry_open) {
     EntryStep();
-    if (state_.key_action != 0) return;
+    if (state_.key_action != KeyAction::kNone) return;
     if (state_.blank_x_pending) {
       state_.blank_x_pending = false;
       console_.MoveCursor(kXFieldRow, kXFieldColumn, 0);
@@ -91,9 +91,9 @@ void Calculator::EchoEntry() {
 }
 
 Calculator::PassEnd Calculator::Dispatch() {
-  const int action = state_.key_action;
-  if (action >= 8 && action <= 10) return MemoryCommand();
-  kOperationTable[action](state_.registers);
+  const KeyAction action = state_.key_action;
+  if (IsMemoryAction(action)) return MemoryCommand();
+  OperationFor(action)(state_.registers);
   return PassEnd::kRedraw;
 }
 

@@ -7,25 +7,10 @@
 
 #include "calculator/calculator.h"
 #include "calculator/calculator_frame.h"
+#include "calculator/calculator_legends.h"
 
 namespace tallywick {
 namespace {
-
-// One piece of a legend: a key cap (reverse) or its description (normal).
-struct LegendPiece {
-  bool cap;
-  std::string_view text;
-};
-
-// The pieces of one legend row, written one after the other from `column`.
-struct LegendRow {
-  int row;
-  int column;
-  std::vector<LegendPiece> pieces;
-};
-
-constexpr bool kCap = true;
-constexpr bool kText = false;
 
 // Code page 437 symbols of the legends.
 #define CP_RIGHT_TRIANGLE "\x10"  // ►
@@ -41,34 +26,44 @@ constexpr bool kText = false;
 #define CP_SUPER_N "\xFC"         // ⁿ
 #define CP_SQUARED "\xFD"         // ²
 
-const std::vector<LegendRow> kFixedLegend = {
-    {7, 4, {{kCap, " " CP_LEFT_TRIANGLE CP_DASH CP_CORNER " "}, {kText, " Enter "},
-            {kText, "           "}, {kCap, " " CP_LEFT_TRIANGLE "- "}, {kText, " Clear"}}},
-    {9, 4, {{kCap, " -" CP_RIGHT_TRIANGLE CP_BAR " "}, {kText, " Clear Stack     "},
-            {kCap, " " CP_BAR CP_LEFT_TRIANGLE "- "}, {kText, " Clear Memory"}}},
-    {11, 6, {{kCap, " / "}, {kText, " Divide "}, {kText, "           "}, {kCap, " * "}, {kText, " Multiply"}}},
-    {13, 6, {{kCap, " + "}, {kText, " Add  "}, {kText, "             "}, {kCap, " - "}, {kText, " Subtract"}}},
-    {22, 4, {{kCap, " F9 "}, {kText, " New Templet   "}, {kCap, " F10 "}, {kText, " Conversions"}}},
+// Each key of a legend with its cap, its description and the blanks that
+// follow it, from its own column.
+const std::vector<KeyLegend> kFixedLegend = {
+    {7, 4, " " CP_LEFT_TRIANGLE CP_DASH CP_CORNER " ", " Enter            ", CharacterKey(keychar::kEnter)},
+    {7, 27, " " CP_LEFT_TRIANGLE "- ", " Clear", CharacterKey(keychar::kBackspace)},
+    {9, 4, " -" CP_RIGHT_TRIANGLE CP_BAR " ", " Clear Stack     ", CharacterKey(keychar::kTab)},
+    {9, 26, " " CP_BAR CP_LEFT_TRIANGLE "- ", " Clear Memory", ExtendedKey(scan::kShiftTab)},
+    {11, 6, " / ", " Divide            ", CharacterKey('/')},
+    {11, 28, " * ", " Multiply", CharacterKey('*')},
+    {13, 6, " + ", " Add               ", CharacterKey('+')},
+    {13, 28, " - ", " Subtract", CharacterKey('-')},
+    {22, 4, " F9 ", " New Templet   ", FKey(9)},
+    {22, 23, " F10 ", " Conversions", FKey(10)},
 };
 
-const std::vector<LegendRow> kMathLegend = {
-    {15, 4, {{kCap, "  F1 "}, {kText, " STO "}, {kCap, "  F2 "}, {kText, " RCL "}, {kCap, " SF2 "},
-             {kText, " R" CP_UP_ARROW}, {kText, "  "}, {kCap, " AF2 "},
-             {kText, " X" CP_LEFT_ARROW CP_RIGHT_ARROW "Y"}}},
-    {17, 4, {{kCap, "  F3 "}, {kText, " X" CP_SQUARED "  "}, {kCap, " AF3 "}, {kText, " " CP_ROOT "x  "},
-             {kCap, " SF3 "}, {kText, " X" CP_SUPER_N "  "}, {kCap, " CF3 "},
-             {kText, " " CP_SUPER_N CP_ROOT "x "}}},
-    {19, 4, {{kCap, "  F4 "}, {kText, " " CP_PLUS_MINUS "   "}, {kCap, " AF4 "},
-             {kText, " " CP_BAR "x" CP_BAR " "}, {kCap, " SF4 "}, {kText, " 1/x "}}},
+const std::vector<KeyLegend> kMathLegend = {
+    {15, 4, "  F1 ", " STO ", FKey(1)},
+    {15, 14, "  F2 ", " RCL ", FKey(2)},
+    {15, 24, " SF2 ", " R" CP_UP_ARROW "  ", ShiftFKey(2)},
+    {15, 34, " AF2 ", " X" CP_LEFT_ARROW CP_RIGHT_ARROW "Y", AltFKey(2)},
+    {17, 4, "  F3 ", " X" CP_SQUARED "  ", FKey(3)},
+    {17, 14, " AF3 ", " " CP_ROOT "x  ", AltFKey(3)},
+    {17, 24, " SF3 ", " X" CP_SUPER_N "  ", ShiftFKey(3)},
+    {17, 34, " CF3 ", " " CP_SUPER_N CP_ROOT "x ", CtrlFKey(3)},
+    {19, 4, "  F4 ", " " CP_PLUS_MINUS "   ", FKey(4)},
+    {19, 14, " AF4 ", " " CP_BAR "x" CP_BAR " ", AltFKey(4)},
+    {19, 24, " SF4 ", " 1/x ", ShiftFKey(4)},
 };
 
 // Rows 15 and 17 from column 5: column 4 keeps the reverse blank of the math
 // legend's "  F1 " and "  F3 " caps, so F5 and F8 show as wide as the others.
-const std::vector<LegendRow> kLogicLegend = {
-    {15, 5, {{kCap, " F5 "}, {kText, " AND  "}, {kCap, "  F6 "}, {kText, " OR   "}, {kCap, "  F7 "},
-             {kText, " XOR         "}}},
-    {17, 5, {{kCap, " F8 "}, {kText, " NOT  "}, {kCap, " SF5 "}, {kText, " IMP  "}, {kCap, " SF6 "},
-             {kText, " EQU         "}}},
+const std::vector<KeyLegend> kLogicLegend = {
+    {15, 5, " F5 ", " AND  ", FKey(5)},
+    {15, 15, "  F6 ", " OR   ", FKey(6)},
+    {15, 26, "  F7 ", " XOR         ", FKey(7)},
+    {17, 5, " F8 ", " NOT  ", FKey(8)},
+    {17, 15, " SF5 ", " IMP  ", ShiftFKey(5)},
+    {17, 26, " SF6 ", " EQU         ", ShiftFKey(6)},
 };
 
 // The labels of the page, in the normal colour.
@@ -115,18 +110,11 @@ std::vector<std::string> XBoxRows() {
           box::kDoubleBottomLeft + line + box::kDoubleBottomRight};
 }
 
-void WriteLegend(Console& console, const std::vector<LegendRow>& legend) {
-  for (const LegendRow& row : legend) {
-    console.MoveCursor(row.row, row.column, 0);
-    for (const LegendPiece& piece : row.pieces) {
-      if (piece.cap) console.SetColours(0, 7);
-      console.WriteText(piece.text);
-      if (piece.cap) console.SetColours(7, 0);
-    }
-  }
-}
-
 }  // namespace
+
+std::span<const KeyLegend> FixedLegend() { return kFixedLegend; }
+std::span<const KeyLegend> MathLegend() { return kMathLegend; }
+std::span<const KeyLegend> LogicLegend() { return kLogicLegend; }
 
 void Calculator::DrawCalculatorScreen() {
   console_.SetColours(7, 0);
@@ -147,14 +135,14 @@ void Calculator::DrawCalculatorScreen() {
     console_.MoveCursor(label.row, label.column, 0);
     console_.WriteText(label.text);
   }
-  WriteLegend(console_, kFixedLegend);
+  WriteKeyLegends(console_, kFixedLegend);
 }
 
-void Calculator::DrawMathLegend() { WriteLegend(console_, kMathLegend); }
+void Calculator::DrawMathLegend() { WriteKeyLegends(console_, kMathLegend); }
 
 // Row 19 is blanked over all the math legend wrote there.
 void Calculator::DrawLogicLegend() {
-  WriteLegend(console_, kLogicLegend);
+  WriteKeyLegends(console_, kLogicLegend);
   console_.MoveCursor(19, 3, 0);
   console_.WriteSpaces(36);
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "calculator/key_action.h"
 #include "numtext/numtext.h"
 
 namespace tallywick {
@@ -32,12 +33,12 @@ enum class MemoryPrompt {
 struct CalculatorState {
   CalcRegisters registers;          // the registers the operations work on
   std::string entry_line;           // EntryLine: digits and at most one point, 0 to 16 characters
-  int key_action = 0;               // KeyAction: 0 while the entry is open, else the operation 1..25
+  KeyAction key_action = KeyAction::kNone;  // kNone while the entry is open, else the operation key's
   bool calc_entry_open = true;      // CalcEntryOpen: the loop keeps reading keys
   bool blank_x_pending = true;      // BlankXPending: blank the X field before the next echo
   MemoryPrompt memory_prompt = MemoryPrompt::kNone;  // the prompt a memory command waits at
-  int memory_command = 0;           // the KeyAction that started it: 9 Store, 10 Recall
-  int memory_op = 0;                // MemoryOp: 2 "+", 3 "-", 4 "/", 5 "*" chosen at the first prompt
+  KeyAction memory_command = KeyAction::kNone;  // the KeyAction that started it: kStore or kRecall
+  KeyAction memory_op = KeyAction::kNone;  // MemoryOp: kAdd, kSubtract, kDivide or kMultiply from the first prompt
   std::string x_field_text;         // the text the X field last showed (echo or ShowX)
   int x_field_column = 0;           // the column it was written from; 0 while nothing was shown
 };

@@ -1,9 +1,10 @@
 // The entry step: waits for one key and handles it.  Digits and the point
-// extend the entry line, Delete shortens it, an operation key becomes a
-// KeyAction, Esc ends the program; every other key beeps and the step waits
-// on.  While it waits, and only then, the F9 and F10 traps are on.
+// extend the entry line, Delete shortens it, an operation key becomes its
+// KeyAction by the table of operation keys, Esc ends the program; every other
+// key beeps and the step waits on.  While it waits, and only then, the F9 and F10 traps are on.
 #include "calculator/calculator.h"
 #include "calculator/calculator_frame.h"
+#include "console/display_pages.h"
 
 namespace tallywick {
 namespace {
@@ -17,64 +18,35 @@ void Calculator::EntryStep() {
   console_.EnableKeyTrap(9);
   for (;;) {
     const KeyCode key = console_.WaitForKey();
-    if (calc_error_shown) {  // any key blanks the message, even one then refused
-      calc_error_shown = false;
-      console_.MoveCursor(kCalcErrorRow, kCalcErrorColumn, 0);
-      console_.WriteSpaces(kFieldWidth);
-    }
-    const bool taken = IsExtendedKey(key) ? TakeExtendedKey(ScanCodeOf(key)) : TakeCharacterKey(key[0]);
-    if (taken) break;
+    BlankCalcError();  // any key blanks a message, even one then refused
+    if (TakeKey(key)) break;
   }
   console_.DisableKeyTrap(10);
   console_.DisableKeyTrap(9);
 }
 
-// A one-character key; false when the step goes on waiting.
-bool Calculator::TakeCharacterKey(char key) {
-  std::string& entry = state_.entry_line;
-  if (key == keychar::kCtrlC) return false;  // ignored, no beep
-  if (entry.size() < kEntryLineLimit) {
-    if (key >= '0' && key <= '9') {
-      entry += key;
-      return true;
-    }
-    if (key == '.' && entry.find('.') == std::string::npos) {
-      entry += key;
-      return true;
-    }
-  }
-  switch (key) {
-    case keychar::kEnter: CloseEntry(1); return true;
-    case '+': CloseEntry(2); return true;
-    case '-': CloseEntry(3); return true;
-    case '/': CloseEntry(4); return true;
-    case '*': CloseEntry(5); return true;
-    case keychar::kBackspace: CloseEntry(6); return true;
-    case keychar::kTab: CloseEntry(7); return true;
-    case keychar::kEscape: EndFromEscape();
-    default: console_.Beep(); return false;
-  }
-}
-
-// A key given as its scan code; false when the step goes on waiting.
-bool Calculator::TakeExtendedKey(int s) {
-  if (s >= scan::kF1 && s <= scan::kF1 + 7) {  // F1 to F8: 9 to 16
-    CloseEntry(s - 50);
-  } else if (s == scan::kCtrlF1 + 2) {  // Ctrl-F3
-    CloseEntry(22);
-  } else if (s >= scan::kShiftF1 + 1 && s <= scan::kShiftF1 + 5) {  // Shift-F2 to Shift-F6: 17 to 21
-    CloseEntry(s - 68);
-  } else if (s >= scan::kAltF1 + 1 && s <= scan::kAltF1 + 3) {  // Alt-F2 to Alt-F4: 23 to 25
-    CloseEntry(s - 82);
-  } else if (s == scan::kShiftTab) {
-    CloseEntry(8);
-  } else if (s == scan::kDelete) {
-    return TakeDelete();
-  } else {
+// One key; false when the step goes on waiting.
+bool Calculator::TakeKey(const KeyCode& key) {
+  if (key == CharacterKey(keychar::kCtrlC)) return false;  // ignored, no beep
+  if (!IsExtendedKey(key) && TakeEntryCharacter(key[0])) return true;
+  if (key == ExtendedKey(scan::kDelete)) return TakeDelete();
+  if (key == CharacterKey(keychar::kEscape)) EndFromEscape();
+  const KeyAction action = KeyActionOf(key);
+  if (action == KeyAction::kNone) {
     console_.Beep();
     return false;
   }
+  CloseEntry(action);
   return true;
+}
+
+// A digit, or the point once, while the line has room; false for every other key.
+bool Calculator::TakeEntryCharacter(char key) {
+  std::string& entry = state_.entry_line;
+  if (entry.size() >= kEntryLineLimit) return false;
+  const bool takes = (key >= '0' && key <= '9') || (key == '.' && entry.find('.') == std::string::npos);
+  if (takes) entry += key;
+  return takes;
 }
 
 // Delete removes the last character, but never the only one: a lone
@@ -92,13 +64,13 @@ bool Calculator::TakeDelete() {
   return true;
 }
 
-void Calculator::CloseEntry(int key_action) {
-  state_.key_action = key_action;
+void Calculator::CloseEntry(KeyAction action) {
+  state_.key_action = action;
   state_.calc_entry_open = false;
 }
 
 void Calculator::EndFromEscape() {
-  console_.SetPages(0, 0);
+  console_.SetPages(TitlePage, TitlePage);
   console_.ClearPage();
   console_.EndProgram();
 }

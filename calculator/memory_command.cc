@@ -10,12 +10,6 @@
 namespace tallywick {
 namespace {
 
-constexpr int kActionEnter = 1;
-constexpr int kActionClearMemory = 8;
-constexpr int kActionStore = 9;
-
-bool IsArithmeticAction(int action) { return action >= 2 && action <= 5; }
-
 // A memory's field shows it as a single: a value that no single can hold
 // raises kOutOfRange here, before the memory takes it.
 void RaiseUnlessShownAsSingle(Double value) { static_cast<void>(ToSingle(value)); }
@@ -23,7 +17,7 @@ void RaiseUnlessShownAsSingle(Double value) { static_cast<void>(ToSingle(value))
 }  // namespace
 
 Calculator::PassEnd Calculator::MemoryCommand() {
-  if (state_.key_action == kActionClearMemory) {
+  if (state_.key_action == KeyAction::kClearMemory) {
     ClearMemory();
     return PassEnd::kRestart;
   }
@@ -39,6 +33,7 @@ void Calculator::ClearMemory() {
     console_.WriteSpaces(15);
     console_.MoveCursor(kMemoryRow[index], kMemoryCol[index], 0);
     console_.WriteText("0.");
+    MarkMemoryZone(index);
   }
 }
 
@@ -47,13 +42,13 @@ void Calculator::ClearMemory() {
 // abandons the command, and every other key beeps and leaves nothing behind.
 Calculator::PassEnd Calculator::RunMemoryPrompts() {
   for (;;) {
-    int action = 0;
+    KeyAction action = KeyAction::kNone;
     const int number = ReadPromptKey(action);
     if (number != 0) {
       return state_.memory_prompt == MemoryPrompt::kFirst ? StoreOrRecall(number - 1)
                                                            : MemoryArithmetic(number - 1);
     }
-    if (action == kActionEnter) return EndMemoryCommand(PassEnd::kRestart);
+    if (action == KeyAction::kEnter) return EndMemoryCommand(PassEnd::kRestart);
     if (state_.memory_prompt == MemoryPrompt::kFirst && IsArithmeticAction(action)) {
       state_.memory_op = action;
       state_.memory_prompt = MemoryPrompt::kSecond;
@@ -64,17 +59,21 @@ Calculator::PassEnd Calculator::RunMemoryPrompts() {
 }
 
 // Reads one prompt key through the entry step.  Returns the memory number 1
-// to 6 it chooses, or 0; `action` gets the KeyAction of an operation key (0
-// for a digit or the point).  The entry line is empty and KeyAction holds the
+// to 6 it chooses, or 0; `action` gets the KeyAction of an operation key
+// (kNone for a digit or the point).  The entry line is empty and KeyAction holds the
 // command's own code before and after, whatever the key was.
-int Calculator::ReadPromptKey(int& action) {
+int Calculator::ReadPromptKey(KeyAction& action) {
   state_.entry_line.clear();
   state_.key_action = state_.memory_command;
-  EntryStep();
+  {
+    // A click on a memory box while the prompt waits is that memory's digit.
+    const ActiveZoneGroup boxes(console_, kMemoryPromptZones);
+    EntryStep();
+  }
   // The line was empty, so the step returned either with the one character
   // typed or (line still empty) for an operation key.
   const std::string typed = state_.entry_line;
-  action = typed.empty() ? state_.key_action : 0;
+  action = typed.empty() ? state_.key_action : KeyAction::kNone;
   state_.entry_line.clear();
   state_.key_action = state_.memory_command;
   return typed.size() == 1 && typed[0] >= '1' && typed[0] <= '6' ? typed[0] - '0' : 0;
@@ -84,7 +83,7 @@ int Calculator::ReadPromptKey(int& action) {
 // pushes X whatever the lift flag says and returns for the stack and X redraw.
 Calculator::PassEnd Calculator::StoreOrRecall(int index) {
   CalcRegisters& r = state_.registers;
-  if (state_.memory_command == kActionStore) {
+  if (state_.memory_command == KeyAction::kStore) {
     RaiseUnlessShownAsSingle(r.register_x);
     r.memory_register[index] = r.register_x;
     ShowMemory(index);
@@ -105,9 +104,9 @@ Calculator::PassEnd Calculator::MemoryArithmetic(int index) {
   const Double x = r.register_x;
   Double result;
   switch (state_.memory_op) {
-    case 2: result = m + x; break;
-    case 3: result = m - x; break;
-    case 4:
+    case KeyAction::kAdd: result = m + x; break;
+    case KeyAction::kSubtract: result = m - x; break;
+    case KeyAction::kDivide:
       if (x.IsZero()) Raise(kDivisionByZero, kSiteMemoryDivide);
       result = m / x;
       break;

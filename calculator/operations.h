@@ -4,47 +4,64 @@
 // register, so X, the stack and the lift flag keep what they held.
 #pragma once
 
-#include <array>
-
 #include "calculator/calculator_state.h"
+#include "calculator/key_action.h"
 
 namespace tallywick {
 
-// The operations; the comment gives the KeyAction of each.
-void EnterX(CalcRegisters& r);         // 1: push X
-void Add(CalcRegisters& r);            // 2: level 1 + X
-void Subtract(CalcRegisters& r);       // 3: level 1 - X
-void Divide(CalcRegisters& r);         // 4: level 1 / X
-void Multiply(CalcRegisters& r);       // 5: level 1 * X
-void ClearX(CalcRegisters& r);         // 6: X takes level 1
-void ClearStackOp(CalcRegisters& r);   // 7: levels 1 to 4 become 0
-void Square(CalcRegisters& r);         // 11: X * X
-void ChangeSign(CalcRegisters& r);     // 12: -X
-void LogicalAnd(CalcRegisters& r);     // 13: level 1 AND X, 16 bits
-void LogicalOr(CalcRegisters& r);      // 14: level 1 OR X
-void LogicalXor(CalcRegisters& r);     // 15: level 1 XOR X
-void LogicalNot(CalcRegisters& r);     // 16: NOT X
-void Roll(CalcRegisters& r);           // 17: roll the stack through X
-void PowerOp(CalcRegisters& r);        // 18: level 1 raised to X
-void Reciprocal(CalcRegisters& r);     // 19: 1 / X
-void LogicalImp(CalcRegisters& r);     // 20: (NOT level 1) OR X
-void LogicalEqu(CalcRegisters& r);     // 21: NOT (level 1 XOR X)
-void Root(CalcRegisters& r);           // 22: level 1 raised to 1 / X
-void Swap(CalcRegisters& r);           // 23: X and level 1 exchange
-void SquareRootOp(CalcRegisters& r);   // 24: square root of X
-void AbsoluteValue(CalcRegisters& r);  // 25: X without its sign
+// The operations, each with the KeyAction that runs it.
+void EnterX(CalcRegisters& r);         // kEnter: push X
+void Add(CalcRegisters& r);            // kAdd: level 1 + X
+void Subtract(CalcRegisters& r);       // kSubtract: level 1 - X
+void Divide(CalcRegisters& r);         // kDivide: level 1 / X
+void Multiply(CalcRegisters& r);       // kMultiply: level 1 * X
+void ClearX(CalcRegisters& r);         // kClear: X takes level 1
+void ClearStackOp(CalcRegisters& r);   // kClearStack: levels 1 to 4 become 0
+void Square(CalcRegisters& r);         // kSquare: X * X
+void ChangeSign(CalcRegisters& r);     // kChangeSign: -X
+void LogicalAnd(CalcRegisters& r);     // kAnd: level 1 AND X, 16 bits
+void LogicalOr(CalcRegisters& r);      // kOr: level 1 OR X
+void LogicalXor(CalcRegisters& r);     // kXor: level 1 XOR X
+void LogicalNot(CalcRegisters& r);     // kNot: NOT X
+void Roll(CalcRegisters& r);           // kRoll: roll the stack through X
+void PowerOp(CalcRegisters& r);        // kPower: level 1 raised to X
+void Reciprocal(CalcRegisters& r);     // kReciprocal: 1 / X
+void LogicalImp(CalcRegisters& r);     // kImp: (NOT level 1) OR X
+void LogicalEqu(CalcRegisters& r);     // kEqu: NOT (level 1 XOR X)
+void Root(CalcRegisters& r);           // kRoot: level 1 raised to 1 / X
+void Swap(CalcRegisters& r);           // kSwap: X and level 1 exchange
+void SquareRootOp(CalcRegisters& r);   // kSquareRoot: square root of X
+void AbsoluteValue(CalcRegisters& r);  // kAbsoluteValue: X without its sign
 
 using Operation = void (*)(CalcRegisters&);
 
-// OperationTable: the operation of each KeyAction.  Codes 8, 9 and 10 (Clear
-// Memory, Store, Recall) belong to the memory command and 0 to no key.
-inline constexpr std::array<Operation, 26> kOperationTable = {
-    nullptr,       // 0
-    EnterX,        Add,        Subtract,   Divide,       Multiply,       // 1-5
-    ClearX,        ClearStackOp, nullptr,  nullptr,      nullptr,        // 6-10
-    Square,        ChangeSign, LogicalAnd, LogicalOr,    LogicalXor,     // 11-15
-    LogicalNot,    Roll,       PowerOp,    Reciprocal,   LogicalImp,     // 16-20
-    LogicalEqu,    Root,       Swap,       SquareRootOp, AbsoluteValue,  // 21-25
+struct OperationRow {
+  KeyAction action;
+  Operation operation;
 };
+
+// OperationTable: the operation of each KeyAction.  Clear Memory, Store and
+// Recall belong to the memory command and have no row.
+inline constexpr OperationRow kOperationTable[] = {
+    {KeyAction::kEnter, EnterX},           {KeyAction::kAdd, Add},
+    {KeyAction::kSubtract, Subtract},      {KeyAction::kDivide, Divide},
+    {KeyAction::kMultiply, Multiply},      {KeyAction::kClear, ClearX},
+    {KeyAction::kClearStack, ClearStackOp}, {KeyAction::kSquare, Square},
+    {KeyAction::kChangeSign, ChangeSign},  {KeyAction::kAnd, LogicalAnd},
+    {KeyAction::kOr, LogicalOr},           {KeyAction::kXor, LogicalXor},
+    {KeyAction::kNot, LogicalNot},         {KeyAction::kRoll, Roll},
+    {KeyAction::kPower, PowerOp},          {KeyAction::kReciprocal, Reciprocal},
+    {KeyAction::kImp, LogicalImp},         {KeyAction::kEqu, LogicalEqu},
+    {KeyAction::kRoot, Root},              {KeyAction::kSwap, Swap},
+    {KeyAction::kSquareRoot, SquareRootOp}, {KeyAction::kAbsoluteValue, AbsoluteValue},
+};
+
+// The operation of `action`; nullptr for kNone and the memory actions.
+constexpr Operation OperationFor(KeyAction action) {
+  for (const OperationRow& row : kOperationTable) {
+    if (row.action == action) return row.operation;
+  }
+  return nullptr;
+}
 
 }  // namespace tallywick

@@ -26,6 +26,14 @@ void Calculator::WriteMemoryValue(int index) {
   const std::string format = ChooseDisplayFormat(NumberText(value));
   console_.MoveCursor(kMemoryRow[index], kMemoryCol[index]);
   console_.WriteLine(FormatNumber(format, value));
+  MarkMemoryZone(index);
+}
+
+// The box of M(index + 1), its label and its value, is a zone for its digit.
+void Calculator::MarkMemoryZone(int index) {
+  const int first = kMemoryCol[index] - kMemoryLabelOffset;
+  console_.MarkZone(kMemoryRow[index], first, first + kMemoryBoxWidth - 1,
+                    CharacterKey(static_cast<char>('1' + index)), kMemoryPromptZones);
 }
 
 // Runs on a freshly drawn page, so the memory fields are not blanked first.

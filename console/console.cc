@@ -160,7 +160,7 @@ void Console::Beep() { backend_.Beep(); }
 
 void Console::SetNumLock() { backend_.SetNumLock(); }
 
-void Console::EndProgram() { throw ProgramEnd{0}; }
+void Console::EndProgram() { throw ProgramEnd{kExitNormal}; }
 
 void Console::CheckKeyNumber(int key) const {
   CheckRange(key, 1, static_cast<int>(traps_.size()), kSiteFunctionKeyNumber);

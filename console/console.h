@@ -56,7 +56,7 @@ class Console {
   void EnableKeyTrap(int key);
   void DisableKeyTrap(int key);
   void SetNumLock();
-  [[noreturn]] void EndProgram();  // throws ProgramEnd{0}
+  [[noreturn]] void EndProgram();  // throws ProgramEnd{kExitNormal}
 
   // Delivers at most one pending function-key event: the first trap that is
   // on and pending, in the order the presses were recorded, is made held and

@@ -49,6 +49,15 @@ inline KeyCode ExtendedKey(std::uint8_t scan_code) {
 }
 inline KeyCode CharacterKey(char c) { return KeyCode(1, c); }
 
+// Function key n (1..10) plain, with Shift, with Ctrl and with Alt.
+inline KeyCode FunctionKeyCode(std::uint8_t first_scan, int n) {
+  return ExtendedKey(static_cast<std::uint8_t>(first_scan + n - 1));
+}
+inline KeyCode FKey(int n) { return FunctionKeyCode(scan::kF1, n); }
+inline KeyCode ShiftFKey(int n) { return FunctionKeyCode(scan::kShiftF1, n); }
+inline KeyCode CtrlFKey(int n) { return FunctionKeyCode(scan::kCtrlF1, n); }
+inline KeyCode AltFKey(int n) { return FunctionKeyCode(scan::kAltF1, n); }
+
 inline bool IsExtendedKey(std::string_view key) { return key.size() == 2 && key[0] == '\0'; }
 inline std::uint8_t ScanCodeOf(std::string_view key) {
   return IsExtendedKey(key) ? static_cast<std::uint8_t>(key[1]) : 0;

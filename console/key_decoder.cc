@@ -46,7 +46,12 @@ KeyDecoder::Result KeyDecoder::Next(bool timed_out) {
   if (rest.empty()) return {Status::kEmpty, {}};
   const Extent extent = ExtentAt(rest);
   if (!extent.complete && !timed_out) return {Status::kNeedMore, {}};
-  KeyCode key = KeyFor(rest.substr(0, extent.length));
+  const std::string_view bytes = rest.substr(0, extent.length);
+  if (const auto mouse = MouseReportOf(bytes)) {
+    Consume(extent.length);
+    return {Status::kMouse, {}, *mouse};
+  }
+  KeyCode key = KeyFor(bytes);
   Consume(extent.length);
   return {Status::kKey, std::move(key)};
 }

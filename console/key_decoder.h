@@ -8,10 +8,12 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "console/key_code.h"
+#include "console/mouse_event.h"
 
 namespace tallywick {
 
@@ -29,12 +31,14 @@ class KeyDecoder {
 
   enum class Status {
     kKey,       // `key` holds one decoded key
+    kMouse,     // `mouse` holds one mouse report, in the terminal's cells
     kNeedMore,  // the bytes so far begin a sequence: wait (up to the Esc timeout) for more
     kEmpty,     // nothing waiting
   };
   struct Result {
     Status status;
     KeyCode key;
+    MouseEvent mouse{};
   };
 
   void Feed(std::string_view bytes);
@@ -66,6 +70,11 @@ class KeyDecoder {
   static Extent AltSequenceExtent(std::string_view bytes);
   static Extent Utf8Extent(std::string_view bytes);
   static int Utf8Length(unsigned char lead);      // 0 for a byte no character starts with
+
+  // Mouse reports (mouse_report.cc).  `bytes` are the whole of one sequence.
+  static constexpr std::size_t kX10Length = 6;
+  static bool IsX10Start(std::string_view bytes);
+  static std::optional<MouseEvent> MouseReportOf(std::string_view bytes);
 
   // One UTF-8 character as its code page 437 code (key_cp437.cc).
   static KeyCode Utf8Key(std::string_view character);

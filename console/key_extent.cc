@@ -2,6 +2,8 @@
 // only: a CSI or SS3 sequence is found complete whether or not the table
 // knows it, so an unknown key is still consumed whole and its tail is never
 // typed as characters.
+#include <algorithm>
+
 #include "console/key_decoder.h"
 
 namespace tallywick {
@@ -59,6 +61,8 @@ KeyDecoder::Extent KeyDecoder::EscapeExtent(std::string_view bytes) {
 // its shifted editing keys with '$' (ESC[2$), so '$' ends a sequence too.  A
 // byte that fits nowhere ends the sequence before it.
 KeyDecoder::Extent KeyDecoder::CsiExtent(std::string_view bytes) {
+  // An X10 mouse report: ESC [ M and three raw bytes of any value.
+  if (IsX10Start(bytes)) return {bytes.size() >= kX10Length, std::min(bytes.size(), kX10Length)};
   for (std::size_t i = 2; i < bytes.size(); ++i) {
     const char c = bytes[i];
     if (IsFinal(c) || c == '$') return {true, i + 1};

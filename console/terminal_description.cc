@@ -20,13 +20,14 @@ std::string StringCapability(const char* name) {
   return value;
 }
 
-// Loads `name` as the current description; on success `leave` is filled in.
-Usable TryDescription(const std::string& name, int out_fd, std::string& leave) {
+// Loads `name` as the current description; on success `chosen` is filled in.
+Usable TryDescription(const std::string& name, int out_fd, TerminalDescription& chosen) {
   int status = 0;
   if (setupterm(name.c_str(), out_fd, &status) != OK) return Usable::kMissing;
   const bool can_move = !StringCapability("cup").empty();
-  leave = WithoutPadding(StringCapability("sgr0") + StringCapability("cnorm") +
-                         StringCapability("rmcup"));
+  chosen.leave = WithoutPadding(StringCapability("sgr0") + StringCapability("cnorm") +
+                                StringCapability("rmcup"));
+  chosen.has_mouse = !StringCapability("kmous").empty();
   del_curterm(cur_term);
   return can_move ? Usable::kYes : Usable::kNoCursorAddressing;
 }
@@ -40,6 +41,18 @@ std::vector<std::string> DescriptionCandidates(std::string_view term) {
   names.emplace_back("ansi");
   names.erase(std::unique(names.begin(), names.end()), names.end());
   return names;
+}
+
+bool WantsMouseReports(std::string_view term, bool has_kmous) {
+  const auto is_type = [&](std::string_view type) {
+    return term == type || term.starts_with(std::string(type) + "-") || term.starts_with(std::string(type) + ".");
+  };
+  if (term.starts_with("linux") || is_type("hurd")) return false;
+  if (term.starts_with("xterm") || term.starts_with("rxvt")) return true;
+  for (std::string_view type : {"tmux", "screen", "st", "stterm"}) {
+    if (is_type(type)) return true;
+  }
+  return has_kmous;
 }
 
 std::string WithoutPadding(std::string_view capability) {
@@ -60,7 +73,7 @@ std::string WithoutPadding(std::string_view capability) {
 TerminalDescription ChooseDescription(std::string_view term, int out_fd) {
   for (const std::string& name : DescriptionCandidates(term)) {
     TerminalDescription chosen{name, {}};
-    const Usable usable = TryDescription(name, out_fd, chosen.leave);
+    const Usable usable = TryDescription(name, out_fd, chosen);
     if (usable == Usable::kYes) return chosen;
     if (usable == Usable::kNoCursorAddressing && name == term) {
       throw TerminalError("the terminal type '" + name + "' cannot place the cursor");

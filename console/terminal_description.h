@@ -20,7 +20,14 @@ std::string WithoutPadding(std::string_view capability);
 struct TerminalDescription {
   std::string name;  // the terminfo entry to draw with
   std::string leave;  // attributes off, cursor shown, alternate screen left
+  bool has_mouse = false;  // the entry lists a mouse report (kmous)
 };
+
+// Whether to ask a terminal of type `term` for mouse reports: the xterm
+// family, tmux, screen, rxvt-unicode and st, and any other type whose entry
+// lists kmous, except the Linux and Hurd consoles (whose kmous means a mouse
+// daemon the program does not use).
+bool WantsMouseReports(std::string_view term, bool has_kmous);
 
 // The first candidate for `term` whose description exists and can place the
 // cursor.  Throws TerminalError when there is none, or when TERM's own

@@ -57,14 +57,15 @@ TerminalInput::ReadStatus TerminalInput::ReadAvailable() {
   }
 }
 
-std::optional<KeyCode> TerminalInput::NextKey() {
+std::optional<InputEvent> TerminalInput::NextEvent() {
   const bool timed_out = TimedOut();
-  const KeyDecoder::Result result = decoder_.Next(timed_out);
-  key_may_be_ready_ = result.status == KeyDecoder::Status::kKey;
+  KeyDecoder::Result result = decoder_.Next(timed_out);
+  key_may_be_ready_ = result.status == KeyDecoder::Status::kKey || result.status == KeyDecoder::Status::kMouse;
   // A decoder that still wants more after the timeout waits for input only.
   unfinished_ = result.status == KeyDecoder::Status::kNeedMore && !timed_out;
+  if (result.status == KeyDecoder::Status::kMouse) return InputEvent{result.mouse};
   if (result.status != KeyDecoder::Status::kKey) return std::nullopt;
-  return result.key;
+  return InputEvent{std::move(result.key)};
 }
 
 std::optional<std::chrono::milliseconds> TerminalInput::TimeUntilDecided() const {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 
+#include "console/backend.h"
 #include "console/key_code.h"
 #include "console/key_decoder.h"
 
@@ -30,10 +31,11 @@ class TerminalInput {
   // Reads what has arrived, without waiting.
   ReadStatus ReadAvailable();
 
-  // Decodes one key from what has been read, without waiting.
-  std::optional<KeyCode> NextKey();
+  // Decodes one key or mouse report from what has been read, without
+  // waiting.  A report is in the terminal's cells, from 1.
+  std::optional<InputEvent> NextEvent();
 
-  // True when a call of NextKey may return a key right now.
+  // True when a call of NextEvent may return something right now.
   bool KeyMayBeReady() const { return key_may_be_ready_; }
 
   // How long until an unfinished sequence is decided: nullopt when there is

@@ -73,10 +73,18 @@ TerminalScreen::TerminalScreen(const std::string& description, int in_fd, int ou
   }
   nonl();            // no NL translation: ncurses moves the cursor itself
   typeahead(-1);     // always finish drawing, even with keys waiting
-  curs_set(0);
-  leaveok(stdscr, TRUE);
+  cursor_hidden_ = curs_set(0) != ERR;
+  // A cursor that stays visible is put back on the page's last cell after
+  // every update; a hidden one may be left wherever drawing ended.
+  leaveok(stdscr, cursor_hidden_ ? TRUE : FALSE);
   SetUpColours();
+  ReadSize();
+}
+
+void TerminalScreen::ReadSize() {
   too_small_ = LINES < kRows || COLS < kColumns;
+  row_offset_ = too_small_ ? 0 : (LINES - kRows) / 2;
+  column_offset_ = too_small_ ? 0 : (COLS - kColumns) / 2;
 }
 
 void TerminalScreen::End() {
@@ -106,8 +114,8 @@ void TerminalScreen::DrawCell(int index, Cell cell) {
   const LookStyle style = StyleFor(look, colours_);
   const attr_t attributes = AttributesOf(style);
   const short pair = style.coloured ? PairOf(look) : 0;
-  const int row = index / kColumns;
-  const int column = index % kColumns;
+  const int row = row_offset_ + index / kColumns;
+  const int column = column_offset_ + index % kColumns;
   if (utf8_) {
     const wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.code)), L'\0'};
     cchar_t character;
@@ -131,6 +139,7 @@ void TerminalScreen::Present(const Page& page) {
   }
   shown_ = page;
   shown_valid_ = true;
+  if (!cursor_hidden_) wmove(stdscr, row_offset_ + kRows - 1, column_offset_ + kColumns - 1);
   wnoutrefresh(stdscr);
   doupdate();
 }
@@ -157,7 +166,7 @@ void TerminalScreen::Resize() {
   if (ioctl(out_fd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
     resizeterm(size.ws_row, size.ws_col);
   }
-  too_small_ = LINES < kRows || COLS < kColumns;
+  ReadSize();
   Redraw();
 }
 

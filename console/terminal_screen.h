@@ -1,7 +1,9 @@
 // The terminal's screen, drawn through ncurses (used for output only: it
 // knows each terminal's control strings and sends only what changed).  The
-// visible page is drawn at the top-left; a terminal smaller than the page
-// shows a short notice instead.
+// visible page is drawn in the middle of a larger terminal, with the margin
+// blank in the normal colours; a terminal smaller than the page shows a short
+// notice instead.  Where the cursor cannot be hidden it is parked on the
+// page's last cell, where it covers nothing the screens write.
 #pragma once
 
 #include <cstdio>
@@ -40,6 +42,14 @@ class TerminalScreen {
 
   bool TooSmall() const { return too_small_; }
 
+  // Where row 1 and column 1 of the page are drawn: the terminal's cells
+  // before them (half the spare rows and columns, rounded down).
+  int RowOffset() const { return row_offset_; }
+  int ColumnOffset() const { return column_offset_; }
+
+  // The next Present draws the whole terminal anew, whatever it shows now.
+  void Redraw();
+
   void Beep();
   // Sends control bytes (padding already taken out) at once.
   void Send(std::string_view bytes);
@@ -48,7 +58,7 @@ class TerminalScreen {
   void SetUpColours();
   void DrawCell(int index, Cell cell);
   void ShowNotice();
-  void Redraw();
+  void ReadSize();
 
   ::screen* screen_ = nullptr;
   std::FILE* out_ = nullptr;
@@ -57,6 +67,9 @@ class TerminalScreen {
   bool utf8_ = false;
   int colours_ = 0;
   bool too_small_ = false;
+  bool cursor_hidden_ = false;
+  int row_offset_ = 0;
+  int column_offset_ = 0;
   bool notice_shown_ = false;
   bool shown_valid_ = false;  // `shown_` is what the terminal shows
   Page shown_{};

@@ -4,6 +4,8 @@
 // unwound and gone.
 #pragma once
 
+#include "console/exit_status.h"
+
 namespace tallywick {
 
 // The fixed places the program can continue at.
@@ -18,7 +20,7 @@ struct ContinueAt {
   Place place;
 };
 
-// The program ends with this exit status (Esc: 0).
+// The program ends with this exit status (Esc: kExitNormal).
 struct ProgramEnd {
   int status;
 };

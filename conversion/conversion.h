@@ -27,16 +27,21 @@ class Conversion {
   ConversionState& State() { return state_; }
   const ConvEntryState& Entry() const { return entry_; }
 
-  // ConvErrorShown: set by the error trap when it shows a message on row 21;
-  // the next one-character key blanks the message and clears it.
+  // Shows a message of the error trap centred on the error row, in reverse
+  // video, until the next one-character key.
+  void ShowConvError(std::string_view message);
+
+  // ConvErrorShown: set by ShowConvError; the next one-character key blanks
+  // the message and clears it.
   bool conv_error_shown = false;
 
  private:
   // --- menu and digit entry -------------------------------------------------
-  void RunMenuChoice(int choice);
+  void RunMenuChoice(char key);
   void ReadEntryKey();
   bool HandleControlKey(char key);
   void EraseEcho();
+  void BlankConvError();
   void EnterDecimal();
   void EnterHex();
   void EnterBinary();

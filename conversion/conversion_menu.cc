@@ -1,5 +1,6 @@
 // ConversionMenu: the one-key menu of the conversion screen.
 #include "conversion/conversion.h"
+#include "conversion/conversion_tables.h"
 
 namespace tallywick {
 
@@ -13,20 +14,23 @@ void Conversion::ConversionMenu() {
     console_.SetColours(0, 7);
     console_.WriteText(" Enter Choice ");
     console_.SetColours(7, 0);
-    ReadEntryKey();
+    {
+      // The menu's entries are clickable while it waits for a choice only.
+      const ActiveZoneGroup choices(console_, kMenuChoiceZones);
+      ReadEntryKey();
+    }
     // "1" to "5" choose; Enter and Backspace show the prompt again.
-    const bool chosen = entry_.key >= '1' && entry_.key <= '5';
-    RunMenuChoice(chosen ? entry_.key - '0' : 0);
+    RunMenuChoice(entry_.key);
   }
 }
 
-void Conversion::RunMenuChoice(int choice) {
-  switch (choice) {
-    case 1: EnterDecimal(); break;
-    case 2: EnterHex(); break;
-    case 3: EnterBinary(); break;
-    case 4: EnterOctal(); break;
-    case 5: ToggleComplement(); break;
+void Conversion::RunMenuChoice(char key) {
+  switch (key) {
+    case '1': EnterDecimal(); break;
+    case '2': EnterHex(); break;
+    case '3': EnterBinary(); break;
+    case '4': EnterOctal(); break;
+    case '5': ToggleComplement(); break;
     default: break;
   }
 }

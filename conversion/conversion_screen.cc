@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "conversion/conversion.h"
 #include "conversion/conversion_tables.h"
@@ -9,29 +10,17 @@
 namespace tallywick {
 namespace {
 
-// One piece of a menu row: a key label in reverse, or a text in normal colours.
-struct MenuPiece {
-  std::string_view text;
-  bool reverse;
+std::string WithBlanks(std::string_view text, std::size_t count) { return std::string(text) + std::string(count, ' '); }
+
+// The menu: each choice with its key cap and the blanks up to the next cap.
+const std::vector<KeyLegend> kMenuLegend = {
+    {3, 13, " 1 ", WithBlanks(" Decimal", 20), CharacterKey('1'), kMenuChoiceZones},
+    {3, 44, " 4 ", " Octal", CharacterKey('4'), kMenuChoiceZones},
+    {5, 13, " 2 ", WithBlanks(" Hexadecimal", 16), CharacterKey('2'), kMenuChoiceZones},
+    {5, 44, " 5 ", " 2'S Complement", CharacterKey('5'), kMenuChoiceZones},
+    {7, 13, " 3 ", WithBlanks(" Binary", 19), CharacterKey('3'), kMenuChoiceZones},
+    {7, 42, " F10 ", " Calculator Program", FKey(10)},
 };
-
-constexpr std::string_view Blanks(std::size_t count) {
-  return std::string_view("                                        ").substr(0, count);
-}
-
-// The menu rows, each written from column 13.
-constexpr MenuPiece kMenuRow3[] = {
-    {" 1 ", true}, {" Decimal", false}, {Blanks(20), false}, {" 4 ", true}, {" Octal", false}};
-constexpr MenuPiece kMenuRow5[] = {{" 2 ", true},
-                                   {" Hexadecimal", false},
-                                   {Blanks(16), false},
-                                   {" 5 ", true},
-                                   {" 2'S Complement", false}};
-constexpr MenuPiece kMenuRow7[] = {{" 3 ", true},
-                                   {" Binary", false},
-                                   {Blanks(19), false},
-                                   {" F10 ", true},
-                                   {" Calculator Program", false}};
 
 // The box rows 3 to 21 that are dividers; the others are side rows.
 constexpr int kDividerRows[] = {8, 12, 20};
@@ -42,6 +31,8 @@ bool IsDividerRow(int row) {
 
 }  // namespace
 
+std::span<const KeyLegend> ConversionMenuLegend() { return kMenuLegend; }
+
 void Conversion::DrawConversionScreen() {
   console_.ClearPage();
   WriteAt(2, 1, kBoxTopLeft + std::string(BoxDash77) + kBoxTopRight);
@@ -49,20 +40,10 @@ void Conversion::DrawConversionScreen() {
   WriteAt(22, 1, kBoxBottomLeft + std::string(BoxDash77) + kBoxBottomRight);
   WriteAt(1, 30, "Conversion Program");
 
-  const auto write_menu_row = [this](int row, const auto& pieces) {
-    console_.MoveCursor(row, 13, 0);
-    for (const MenuPiece& piece : pieces) {
-      if (piece.reverse) console_.SetColours(0, 7);
-      console_.WriteText(piece.text);
-      console_.SetColours(7, 0);
-    }
-  };
-  write_menu_row(3, kMenuRow3);
-  write_menu_row(5, kMenuRow5);
-  write_menu_row(7, kMenuRow7);
+  WriteKeyLegends(console_, kMenuLegend);
 
-  WriteAt(15, 13, "Decimal:" + std::string(Blanks(22)) + "Binary:");
-  WriteAt(17, 13, "Hexadecimal:" + std::string(Blanks(18)) + "Octal:");
+  WriteAt(15, 13, WithBlanks("Decimal:", 22) + "Binary:");
+  WriteAt(17, 13, WithBlanks("Hexadecimal:", 18) + "Octal:");
   WriteAt(25, 27, "*** ESC to End Program *** ");
 }
 

@@ -4,7 +4,10 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
+
+#include "console/key_legend.h"
 
 namespace tallywick {
 
@@ -54,5 +57,12 @@ extern const std::string_view BoxDash77;
 extern const std::string_view ConvRowFrame;
 // ConvRuleFrame: a divider of the box, ├ 77 × ─ ┤.
 extern const std::string_view ConvRuleFrame;
+
+// The menu on rows 3 to 7: the five choices and F10, one row per key cap.
+std::span<const KeyLegend> ConversionMenuLegend();
+
+// The zones of the five choices, which act only while the menu waits for a
+// choice (a screen's own group number; the calculator's differ).
+inline constexpr ZoneGroup kMenuChoiceZones = 2;
 
 }  // namespace tallywick

@@ -1,6 +1,7 @@
 // ReadEntryKey: one key for the menu or an entry, with F10 live while it waits.
 #include <string_view>
 
+#include "console/display_pages.h"
 #include "console/key_code.h"
 #include "conversion/conversion.h"
 
@@ -33,10 +34,7 @@ void Conversion::ReadEntryKey() {
     const KeyCode key = console_.WaitForKey();
     if (IsExtendedKey(key)) continue;  // dropped without a sound
     entry_.key = key[0];
-    if (conv_error_shown) {
-      conv_error_shown = false;
-      BlankAt(21, 2, 64);
-    }
+    BlankConvError();
     if (entry_.key == keychar::kCtrlC) continue;
     if (HandleControlKey(entry_.key)) break;
     if (Accepted(entry_.mode, entry_.text, entry_.key)) {
@@ -52,7 +50,7 @@ void Conversion::ReadEntryKey() {
 bool Conversion::HandleControlKey(char key) {
   switch (key) {
     case keychar::kEscape:
-      console_.SetPages(0, 0);
+      console_.SetPages(TitlePage, TitlePage);
       console_.ClearPage();
       console_.EndProgram();
     case keychar::kEnter:

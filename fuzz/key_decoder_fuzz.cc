@@ -102,6 +102,11 @@ class CheckedDecoder {
           keys_.push_back(std::move(result.key));
           Require(keys_.size() <= fed_, "more keys than bytes");
           break;
+        case KeyDecoder::Status::kMouse:
+          Require(result.key.empty(), "a key with a mouse report");
+          keys_.emplace_back();  // a report takes bytes as a key does
+          Require(keys_.size() <= fed_, "more reports than bytes");
+          break;
         case KeyDecoder::Status::kNeedMore:
           Require(!timed_out, "asks for more bytes after the timeout");
           Require(decoder_.HasBytes(), "asks for more bytes with none waiting");

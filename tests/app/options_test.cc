@@ -12,6 +12,7 @@ struct OptionCase {
   std::vector<std::string_view> arguments;
   Action action;
   int equipment_byte;  // for kRun
+  bool mouse = true;   // for kRun
 };
 
 class ParseOptionsTest : public ::testing::TestWithParam<OptionCase> {};
@@ -22,6 +23,7 @@ TEST_P(ParseOptionsTest, GivesTheActionAndTheEquipmentByte) {
   EXPECT_EQ(parsed.action, c.action) << parsed.error;
   if (c.action == Action::kRun) {
     EXPECT_EQ(parsed.program.equipment_byte, c.equipment_byte);
+    EXPECT_EQ(parsed.mouse, c.mouse);
   }
   if (c.action == Action::kError) {
     EXPECT_FALSE(parsed.error.empty());
@@ -32,6 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ParseOptionsTest,
     ::testing::Values(OptionCase{{}, Action::kRun, 0x2D},
                       OptionCase{{"--single-page"}, Action::kRun, 0x6D},
+                      OptionCase{{"--no-mouse"}, Action::kRun, 0x2D, false},
+                      OptionCase{{"--single-page", "--no-mouse"}, Action::kRun, 0x6D, false},
                       OptionCase{{"--equipment-byte=0x3D"}, Action::kRun, 0x3D},
                       OptionCase{{"--equipment-byte=47"}, Action::kRun, 0x2F},
                       OptionCase{{"--equipment-byte", "0X6d"}, Action::kRun, 0x6D},

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "calculator/calculator.h"
+#include "console/display_pages.h"
 #include "console/scripted_backend.h"
 #include "conversion/conversion.h"
 
@@ -63,8 +64,8 @@ TEST_F(ProgramTest, MultiPageDrawsBothScreensWhileTheTitleIsShown) {
   Run();  // no key: the title waits
   EXPECT_EQ(console.VisiblePage(), 0);
   EXPECT_NE(RowText(backend.Shown(), 25).find("Press any key"), std::string::npos);
-  EXPECT_EQ(RowText(console.PageCells(2), 1, 30, 47), "Calculator Program");
-  EXPECT_EQ(RowText(console.PageCells(3), 1, 30, 47), "Conversion Program");
+  EXPECT_EQ(RowText(console.PageCells(CalculatorPage), 1, 30, 47), "Calculator Program");
+  EXPECT_EQ(RowText(console.PageCells(ConversionPage), 1, 30, 47), "Conversion Program");
   EXPECT_TRUE(backend.NumLockSet());
 }
 
@@ -80,9 +81,9 @@ TEST_F(ProgramTest, F10SwitchesBackAndForth) {
   backend.TypeText("x");
   backend.Type({kF10});
   Run();
-  EXPECT_EQ(console.VisiblePage(), 3);
+  EXPECT_EQ(console.VisiblePage(), ConversionPage);
   EXPECT_EQ(MarkerShown(), 'o');
-  EXPECT_EQ(RowText(console.PageCells(2), 1, 30, 47), "Calculator Program");
+  EXPECT_EQ(RowText(console.PageCells(CalculatorPage), 1, 30, 47), "Calculator Program");
 }
 
 TEST_F(ProgramTest, SinglePageSwitchBackShowsTheOtherLegend) {
@@ -132,15 +133,15 @@ TEST_F(ProgramTest, AFailureThatIsNotARaisedErrorTakesTheSameRoad) {
 TEST_F(ProgramTest, SameWordsOnTwoScreensForCodes6And206) {
   backend.TypeText("x");
   Run();
-  console.SetPages(2, 2);
+  console.SetPages(CalculatorPage, CalculatorPage);
   EXPECT_EQ(program->ErrorDispatch(RaisedError{kOutOfRange, 0}), Place::kCalcRestart);
-  EXPECT_EQ(RowText(console.PageCells(2), 18, 52, 65), " Out of Range ");
-  EXPECT_EQ(console.PageCells(2)[CellIndex(18, 52)].attribute, kReverseAttribute);
-  console.SetPages(3, 3);
+  EXPECT_EQ(RowText(console.PageCells(CalculatorPage), 18, 52, 65), " Out of Range ");
+  EXPECT_EQ(console.PageCells(CalculatorPage)[CellIndex(18, 52)].attribute, kReverseAttribute);
+  console.SetPages(ConversionPage, ConversionPage);
   EXPECT_EQ(program->ErrorDispatch(RaisedError{kConversionOutOfRange, 0}), Place::kConversionMenu);
-  EXPECT_EQ(RowText(console.PageCells(3), 21, 34, 47), " Out of Range ");
-  EXPECT_EQ(console.PageCells(3)[CellIndex(21, 33)].attribute, kNormalAttribute);
-  EXPECT_EQ(console.PageCells(3)[CellIndex(21, 34)].attribute, kReverseAttribute);
+  EXPECT_EQ(RowText(console.PageCells(ConversionPage), 21, 34, 47), " Out of Range ");
+  EXPECT_EQ(console.PageCells(ConversionPage)[CellIndex(21, 33)].attribute, kNormalAttribute);
+  EXPECT_EQ(console.PageCells(ConversionPage)[CellIndex(21, 34)].attribute, kReverseAttribute);
   EXPECT_TRUE(program->calculator().calc_error_shown);
   EXPECT_TRUE(program->conversion().conv_error_shown);
 }
@@ -148,12 +149,12 @@ TEST_F(ProgramTest, SameWordsOnTwoScreensForCodes6And206) {
 TEST_F(ProgramTest, ConversionMessagesAreCentredOnRow21) {
   backend.TypeText("x");
   Run();
-  console.SetPages(3, 3);
+  console.SetPages(ConversionPage, ConversionPage);
   program->ErrorDispatch(RaisedError{kTooFewBinaryDigits, 0});
-  EXPECT_EQ(RowText(console.PageCells(3), 21, 20, 61), " Too Few Digits (Enter in groups of four) ");
+  EXPECT_EQ(RowText(console.PageCells(ConversionPage), 21, 20, 61), " Too Few Digits (Enter in groups of four) ");
   program->ErrorDispatch(RaisedError{kOutsideComplementRange, 0});
   // 45 characters: the indent of 16.5 rounds to the even 16.
-  EXPECT_EQ(RowText(console.PageCells(3), 21, 17, 63), "  Out of 2's Complement Range -32768 to 32767  ");
+  EXPECT_EQ(RowText(console.PageCells(ConversionPage), 21, 17, 63), "  Out of 2's Complement Range -32768 to 32767  ");
 }
 
 // Records the stack depth and the heap in use at every wait of the program.

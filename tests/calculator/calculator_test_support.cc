@@ -109,7 +109,7 @@ int ProgramRun::RunChunks(const std::vector<std::string>& chunks) {
 }
 
 const Page& ProgramRun::CalculatorPage() const {
-  return console_.PageCells(program_->SinglePageMode() ? 0 : 2);
+  return console_.PageCells(program_->SinglePageMode() ? TitlePage : tallywick::CalculatorPage);
 }
 
 std::string ProgramRun::XField() const { return CellText(CalculatorPage(), 21, 52, 24); }

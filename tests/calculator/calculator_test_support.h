@@ -10,6 +10,7 @@
 #include "app/program.h"
 #include "calculator/calculator.h"
 #include "console/console.h"
+#include "console/display_pages.h"
 #include "console/scripted_backend.h"
 
 namespace tallywick::test {

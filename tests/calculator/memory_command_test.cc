@@ -135,7 +135,7 @@ TEST(MemoryCommands, ClearMemoryWritesZeroAtEachPosition) {
 TEST(MemoryCommands, APromptWaitsWithTheCommandsOwnKeyAction) {
   ProgramRun run;
   run.Run("5 F2 7");
-  EXPECT_EQ(run.calculator().KeyAction(), 10);
+  EXPECT_EQ(run.calculator().CurrentAction(), KeyAction::kRecall);
   EXPECT_EQ(run.calculator().EntryLine(), "");
   EXPECT_EQ(run.calculator().State().memory_prompt, MemoryPrompt::kFirst);
 }

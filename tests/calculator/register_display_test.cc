@@ -23,11 +23,11 @@ Double Value(const std::string& text) {
 struct DrawnCalculator {
   DrawnCalculator() {
     backend.Attach(&console);
-    console.SetPages(2, 2);
+    console.SetPages(CalculatorPage, CalculatorPage);
     calculator.DrawCalculatorScreen();
     calculator.DrawMathLegend();
   }
-  const Page& page() const { return console.PageCells(2); }
+  const Page& page() const { return console.PageCells(CalculatorPage); }
 
   ScriptedBackend backend;
   Console console{backend};

@@ -21,8 +21,8 @@ TEST(CalculatorPage, SinglePageModeDrawsTheSamePageOnPage0) {
   ProgramRun multi, single(0x6D);
   multi.Run("");
   single.Run("");
-  EXPECT_EQ(PageText(single.console().PageCells(0)), PageText(multi.console().PageCells(2)));
-  EXPECT_EQ(PageColours(single.console().PageCells(0)), PageColours(multi.console().PageCells(2)));
+  EXPECT_EQ(PageText(single.console().PageCells(TitlePage)), PageText(multi.console().PageCells(tallywick::CalculatorPage)));
+  EXPECT_EQ(PageColours(single.console().PageCells(TitlePage)), PageColours(multi.console().PageCells(tallywick::CalculatorPage)));
 }
 
 TEST(CalculatorPage, F9ShowsTheLogicLegendWithRow19Empty) {

@@ -9,19 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "console/display_pages.h"
 #include "console/scripted_backend.h"
 #include "console/transfer.h"
 #include "conversion/conversion.h"
 
 namespace tallywick {
 
-inline constexpr int kConversionPage = 3;
-
 class ConversionFixture : public ::testing::Test {
  protected:
   ConversionFixture() {
     backend.Attach(&console);
-    console.SetPages(kConversionPage, kConversionPage);
+    console.SetPages(ConversionPage, ConversionPage);
     conversion.DrawConversionScreen();
   }
 
@@ -53,13 +52,13 @@ class ConversionFixture : public ::testing::Test {
 
   // The characters of one row of the conversion page, columns from..to.
   std::string Text(int row, int from, int to) const {
-    const Page& page = console.PageCells(kConversionPage);
+    const Page& page = console.PageCells(ConversionPage);
     std::string text;
     for (int c = from; c <= to; ++c) text += static_cast<char>(page[CellIndex(row, c)].code);
     return text;
   }
   std::uint8_t AttributeAt(int row, int column) const {
-    return console.PageCells(kConversionPage)[CellIndex(row, column)].attribute;
+    return console.PageCells(ConversionPage)[CellIndex(row, column)].attribute;
   }
 
   ScriptedBackend backend;

@@ -14,10 +14,10 @@ TEST(ConversionScreen, TheTemplateMatchesItsGoldenPage) {
   ScriptedBackend backend;
   Console console(backend);
   Conversion conversion(console);
-  console.SetPages(kConversionPage, 0);
+  console.SetPages(ConversionPage, 0);
   console.SetColours(7, 0);
   conversion.DrawConversionScreen();
-  EXPECT_TRUE(MatchesGoldenPage(console.PageCells(kConversionPage), "template.txt"));
+  EXPECT_TRUE(MatchesGoldenPage(console.PageCells(ConversionPage), "template.txt"));
   EXPECT_EQ(console.CurrentAttribute(), kNormalAttribute);
   EXPECT_EQ(console.ReadCharAt(1, 31), 'o');
   EXPECT_EQ(console.PageCells(0), Page{}) << "only the active page is drawn on";
@@ -26,16 +26,16 @@ TEST(ConversionScreen, TheTemplateMatchesItsGoldenPage) {
 // The menu prompt on row 10 and the results of decimal 255 on rows 15 and 17.
 TEST_F(ConversionFixture, APageWithResultsMatchesItsGoldenPage) {
   Run("1255\r");
-  EXPECT_TRUE(MatchesGoldenPage(console.PageCells(kConversionPage), "decimal_255.txt"));
+  EXPECT_TRUE(MatchesGoldenPage(console.PageCells(ConversionPage), "decimal_255.txt"));
 }
 
 TEST_F(ConversionFixture, DrawingAgainClearsThePageFirst) {
-  const Page drawn = console.PageCells(kConversionPage);
+  const Page drawn = console.PageCells(ConversionPage);
   Run("11048575\r");
   console.MoveCursor(24, 1);
   console.WriteText("left over");
   conversion.DrawConversionScreen();
-  EXPECT_EQ(console.PageCells(kConversionPage), drawn);
+  EXPECT_EQ(console.PageCells(ConversionPage), drawn);
 }
 
 // --- result fields -----------------------------------------------------------
@@ -115,10 +115,10 @@ TEST_F(ConversionFixture, ASevenDigitOctalFollowedByAShorterOneLeavesNoTrace) {
 // After a rejected entry the fields still show the number before it.
 TEST_F(ConversionFixture, ARejectedEntryLeavesTheFields) {
   Run("1255\r");
-  const Page before = console.PageCells(kConversionPage);
+  const Page before = console.PageCells(ConversionPage);
   Run("11048576\r");
   EXPECT_EQ(errors, std::vector<ErrorCode>{kConversionOutOfRange});
-  const Page& after = console.PageCells(kConversionPage);
+  const Page& after = console.PageCells(ConversionPage);
   for (int row : {15, 17}) {
     for (int col = 1; col <= kColumns; ++col) {
       ASSERT_EQ(after[CellIndex(row, col)], before[CellIndex(row, col)]) << row << "," << col;

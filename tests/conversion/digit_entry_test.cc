@@ -169,9 +169,9 @@ TEST_F(ConversionFixture, TheMenuPromptIsReverseAtRow10Column32) {
 
 TEST_F(ConversionFixture, EnterAndBackspaceAtTheMenuLeaveTheScreenAsItWas) {
   Run("1255" + kEnter);
-  const Page before = console.PageCells(kConversionPage);
+  const Page before = console.PageCells(ConversionPage);
   Run(kEnter + kBackspace + "5" + "5" + kBackspace);
-  EXPECT_EQ(console.PageCells(kConversionPage), before);
+  EXPECT_EQ(console.PageCells(ConversionPage), before);
   EXPECT_EQ(backend.Beeps(), 0);
 }
 
@@ -201,7 +201,7 @@ TEST_P(EscapeKey, EndsTheProgramOnAClearedPage0) {
   console.SetPages(0, 0);
   console.MoveCursor(5, 5);
   console.WriteText("left on page 0");
-  console.SetPages(kConversionPage, kConversionPage);
+  console.SetPages(ConversionPage, ConversionPage);
   EXPECT_EQ(Run(GetParam() + kEscape + "1"), 0);
   EXPECT_EQ(console.ActivePage(), 0);
   EXPECT_EQ(console.VisiblePage(), 0);

@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::uint8_t kMultiPageByte = 0x2D;
 constexpr std::uint8_t kSinglePageByte = 0x6D;
-constexpr int kCalculatorPage = 2;
 
 const std::string kF10 = "<F10>";
 
@@ -82,12 +81,12 @@ INSTANTIATE_TEST_SUITE_P(Modes, BothModes,
 TEST(MultiPageMode, TheFirstSwitchShowsEmptyResultFields) {
   ProgramRun run;
   run.Run(kF10);
-  EXPECT_EQ(run.console.VisiblePage(), kConversionPage);
-  EXPECT_EQ(run.Text(kConversionPage, 15, 21, 42), std::string(22, ' '));
-  EXPECT_EQ(run.Text(kConversionPage, 15, 50, 78), std::string(29, ' '));
-  EXPECT_EQ(run.Text(kConversionPage, 17, 25, 42), std::string(18, ' '));
-  EXPECT_EQ(run.Text(kConversionPage, 17, 49, 78), std::string(30, ' '));
-  EXPECT_EQ(run.Text(kConversionPage, 10, 32, 45), " Enter Choice ");
+  EXPECT_EQ(run.console.VisiblePage(), ConversionPage);
+  EXPECT_EQ(run.Text(ConversionPage, 15, 21, 42), std::string(22, ' '));
+  EXPECT_EQ(run.Text(ConversionPage, 15, 50, 78), std::string(29, ' '));
+  EXPECT_EQ(run.Text(ConversionPage, 17, 25, 42), std::string(18, ' '));
+  EXPECT_EQ(run.Text(ConversionPage, 17, 49, 78), std::string(30, ' '));
+  EXPECT_EQ(run.Text(ConversionPage, 10, 32, 45), " Enter Choice ");
 }
 
 // Nothing on the conversion page changes across switches, an error message
@@ -100,8 +99,8 @@ TEST(MultiPageMode, TheConversionPageKeepsEverythingAcrossSwitches) {
   std::string switches;
   for (int i = 0; i < 200; ++i) switches += kF10;
   switched.Run(keys + switches);
-  EXPECT_EQ(switched.console.VisiblePage(), kConversionPage);
-  EXPECT_EQ(switched.console.PageCells(kConversionPage), once.console.PageCells(kConversionPage));
+  EXPECT_EQ(switched.console.VisiblePage(), ConversionPage);
+  EXPECT_EQ(switched.console.PageCells(ConversionPage), once.console.PageCells(ConversionPage));
   EXPECT_TRUE(switched.program.conversion().conv_error_shown);
 }
 
@@ -147,13 +146,13 @@ TEST_P(ConversionMessage, ShownCentredOnRow21) {
   ProgramRun run;
   run.Run(kF10 + c.keys + "<F1><F9>");
   const int last = c.column + static_cast<int>(c.message.size()) - 1;
-  EXPECT_EQ(run.Text(kConversionPage, 21, 2, 78),
+  EXPECT_EQ(run.Text(ConversionPage, 21, 2, 78),
             std::string(c.column - 2, ' ') + c.message + std::string(78 - last, ' '));
   for (int col = 2; col <= 78; ++col) {
     const bool in_message = col >= c.column && col <= last;
-    ASSERT_EQ(run.AttributeAt(kConversionPage, 21, col), in_message ? kReverseAttribute : kNormalAttribute) << col;
+    ASSERT_EQ(run.AttributeAt(ConversionPage, 21, col), in_message ? kReverseAttribute : kNormalAttribute) << col;
   }
-  EXPECT_EQ(run.Text(kConversionPage, 10, 32, 45), " Enter Choice ");
+  EXPECT_EQ(run.Text(ConversionPage, 10, 32, 45), " Enter Choice ");
   EXPECT_EQ(run.console.CurrentAttribute(), kNormalAttribute);
 }
 
@@ -161,8 +160,8 @@ TEST_P(ConversionMessage, ShownCentredOnRow21) {
 TEST_P(ConversionMessage, BlankedByTheNextOrdinaryKey) {
   ProgramRun run;
   run.Run(kF10 + GetParam().keys + "<F1>x");
-  EXPECT_EQ(run.Text(kConversionPage, 21, 2, 78), std::string(77, ' '));
-  for (int col = 2; col <= 78; ++col) ASSERT_EQ(run.AttributeAt(kConversionPage, 21, col), kNormalAttribute);
+  EXPECT_EQ(run.Text(ConversionPage, 21, 2, 78), std::string(77, ' '));
+  for (int col = 2; col <= 78; ++col) ASSERT_EQ(run.AttributeAt(ConversionPage, 21, col), kNormalAttribute);
   EXPECT_FALSE(run.program.conversion().conv_error_shown);
 }
 
@@ -182,8 +181,8 @@ TEST(MultiPageMode, ManyErrorsAndSwitchesLeaveNoTrace) {
   for (int i = 0; i < 500; ++i) keys += "3101\r" + kF10 + kF10;
   run.Run(keys + "1255\r");
   EXPECT_EQ(run.program.conversion().State().octal_text, "377");
-  EXPECT_EQ(run.Text(kConversionPage, 17, 51, 55), " 377.");
-  EXPECT_EQ(run.Text(kConversionPage, 21, 2, 78), std::string(77, ' '));
+  EXPECT_EQ(run.Text(ConversionPage, 17, 51, 55), " 377.");
+  EXPECT_EQ(run.Text(ConversionPage, 21, 2, 78), std::string(77, ' '));
 }
 
 }  // namespace

@@ -38,6 +38,10 @@ struct Tally {
 void DecodeWaiting(KeyDecoder& decoder, bool timed_out, Tally& tally) {
   for (std::size_t calls = 0; calls <= tally.bytes_fed; ++calls) {
     const KeyDecoder::Result result = decoder.Next(timed_out);
+    if (result.status == KeyDecoder::Status::kMouse) {
+      ++tally.keys;  // a report takes bytes as a key does
+      continue;
+    }
     if (result.status != KeyDecoder::Status::kKey) {
       EXPECT_EQ(result.status == KeyDecoder::Status::kEmpty, !decoder.HasBytes());
       EXPECT_FALSE(timed_out && result.status == KeyDecoder::Status::kNeedMore);

@@ -226,7 +226,7 @@ TEST(KeyDecoderTest, UnknownSequencesAreOneUnknownKey) {
   ExpectInEveryFamily({
       {"\033[99~", Unknown()},         {"\033[1;5A", Unknown()},      // Ctrl-Up
       {"\033[3;5~", Unknown()},        {"\033[1;6P", Unknown()},      // Ctrl-Delete, Ctrl-Shift-F1
-      {"\033[23;2~", Unknown()},       {"\033[<0;12;5M", Unknown()},  // Shift-F11, a mouse click
+      {"\033[23;2~", Unknown()},       {"\033[<0;12;5z", Unknown()},  // Shift-F11, no mouse report
       {"\033[2$", Unknown()},          {"\033[7^", Unknown()},       // rxvt Shift-Ins, Ctrl-Home
       {"\033Oa", Unknown()},           {"\033OX", Unknown()},
       {"\033[E", Unknown()},           {"\033[G", Unknown()},         // keypad 5, NumLock off

@@ -102,7 +102,13 @@ std::string ValidUtf8(Rng& rng) {
 std::string RandomBytes(Rng& rng) {
   std::string piece;
   const std::size_t count = 1 + rng.Below(6);
-  for (std::size_t i = 0; i < count; ++i) piece += rng.Byte(0x00, 0xff);
+  // Ctrl-L and Ctrl-Z are the terminal layer's keys (a redraw, a stop), not
+  // bad bytes.
+  constexpr char kRedrawKey = 0x0C, kSuspendKey = 0x1A;
+  while (piece.size() < count) {
+    const char byte = rng.Byte(0x00, 0xff);
+    if (byte != kRedrawKey && byte != kSuspendKey) piece += byte;
+  }
   return piece;
 }
 

@@ -37,7 +37,7 @@ std::string StrayEscapes(Rng& rng);    // ESC before letters, 8-bit bytes, ESC, 
 std::string EightBitBytes(Rng& rng);   // bytes 0x80 to 0xFF in runs
 std::string InvalidUtf8(Rng& rng);     // overlong forms, surrogates, beyond U+10FFFF, cut short
 std::string ValidUtf8(Rng& rng);       // characters of code page 437 and others
-std::string RandomBytes(Rng& rng);     // anything at all
+std::string RandomBytes(Rng& rng);     // anything but Ctrl-L and Ctrl-Z
 std::string PastedWord(Rng& rng);      // a word of text, ASCII or not, and what follows it
 
 // Pieces from `source` until at least `size` bytes, keeping only pieces that

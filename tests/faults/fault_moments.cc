@@ -20,8 +20,9 @@ constexpr std::size_t kTakenBeforeTheFault = 32 * 1024;
 constexpr char kF10[] = "\033[21~";
 constexpr std::string_view kConversionMenu = "Enter Choice";
 
-// More than a terminal's output buffer holds.
-constexpr std::size_t kBellsToStall = 1024 * 1024;
+// Each Ctrl-L redraws the whole page with the next frame: together more than
+// a terminal's output buffer holds.
+constexpr std::size_t kRedrawsToStall = 1024 * 1024;
 
 ::testing::AssertionResult Busy(FaultPty& run) {
   run.Type(KeyBurst(kBurstSize, 6) + kF10);
@@ -31,11 +32,12 @@ constexpr std::size_t kBellsToStall = 1024 * 1024;
   return ::testing::AssertionFailure() << "never busy: written " << run.Written();
 }
 
-// Every 'q' is refused with a bell; with nobody reading them the bells fill
-// the terminal's output buffer and the program's next write waits.
+// Every read of Ctrl-Ls is answered with the whole page; with nobody reading
+// them the pages fill the terminal's output buffer and the program's next
+// write waits.
 ::testing::AssertionResult OutputStalled(FaultPty& run) {
   run.StopReading();
-  run.Type(std::string(kBellsToStall, 'q'));
+  run.Type(std::string(kRedrawsToStall, '\f'));
   if (run.PumpUntil([&] { return run.BlockedInSystemCall() == SYS_write; }, kDeadline)) {
     return ::testing::AssertionSuccess();
   }

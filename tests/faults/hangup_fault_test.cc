@@ -12,14 +12,13 @@
 
 #include <string>
 
+#include "console/exit_status.h"
 #include "tests/faults/fault_moments.h"
 #include "tests/faults/fault_pty.h"
 #include "tests/faults/program_on_pty.h"
 
 namespace tallywick::testing {
 namespace {
-
-constexpr int kTerminalClosedStatus = 3;
 
 // Far more than ending takes; a program spinning on the dead terminal until
 // the deadline would use about all of it.
@@ -47,7 +46,7 @@ void ExpectEndedByTheHangup(const HangupCase& c) {
   }
 
   const int status = ending->wait_status;
-  const bool closed_status = WIFEXITED(status) && WEXITSTATUS(status) == kTerminalClosedStatus;
+  const bool closed_status = WIFEXITED(status) && WEXITSTATUS(status) == kExitTerminalClosed;
   const bool hangup_death = WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP;
   if (c.ignore_hangup) {
     EXPECT_TRUE(closed_status) << DescribeStatus(status);

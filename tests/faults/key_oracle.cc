@@ -46,12 +46,16 @@ KeyOracle::Decoded KeyOracle::Decode(std::string_view bytes) {
       decoded.keys.push_back(result.key);
       continue;
     }
+    if (result.status == KeyDecoder::Status::kMouse) continue;  // never a key
     decoded.complete = result.status == KeyDecoder::Status::kEmpty;
     break;
   }
   // An unfinished key is decided as after the Esc timeout, which leaves the
   // decoder empty for the next call.
-  while (decoder_.HasBytes()) decoded.keys.push_back(decoder_.Next(true).key);
+  while (decoder_.HasBytes()) {
+    const KeyDecoder::Result result = decoder_.Next(true);
+    if (result.status == KeyDecoder::Status::kKey) decoded.keys.push_back(result.key);
+  }
   return decoded;
 }
 

@@ -6,14 +6,13 @@
 
 #include <string>
 
+#include "console/exit_status.h"
 #include "tests/faults/fault_pty.h"
 #include "tests/faults/program_on_pty.h"
 #include "tests/faults/terminal_state.h"
 
 namespace tallywick::testing {
 namespace {
-
-constexpr int kUsageStatus = 2;
 
 struct StreamsCase {
   const char* name;
@@ -32,7 +31,7 @@ TEST_P(NoTerminal, RefusesWithStatus2AndLeavesTheTerminalAlone) {
   FaultPty run(options);
   const auto ending = run.WaitForEnd();
   ASSERT_TRUE(ending.has_value()) << "the program did not end";
-  EXPECT_TRUE(WIFEXITED(ending->wait_status) && WEXITSTATUS(ending->wait_status) == kUsageStatus)
+  EXPECT_TRUE(WIFEXITED(ending->wait_status) && WEXITSTATUS(ending->wait_status) == kExitUsage)
       << DescribeStatus(ending->wait_status);
   EXPECT_EQ(run.ErrorOutput(), "tallywick: standard input and output must be a terminal\n");
   EXPECT_EQ(run.Output(), "");

@@ -1,9 +1,9 @@
 // The terminal resized to 40x10 and back in the middle of a calculator
 // entry (tmux resizes the pane's terminal and signals the program, as a
 // terminal emulator does): the notice shows while it is too small, a key
-// typed meanwhile waits, and afterwards the whole page is back with the
-// entry intact; Enter pushes it, and Esc still ends the program with the
-// terminal given back.
+// typed meanwhile is dropped (never run blind later), and afterwards the
+// whole page is back with the entry intact; Enter pushes it, and Esc still
+// ends the program with the terminal given back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,17 +37,14 @@ TEST(ResizeFault, AnEntrySurvivesATerminalTooSmallAndBack) {
   EXPECT_TRUE(session.WaitForRowToBe(2, "Please make this one larger.")) << session.Dump();
   session.SendKeys({"3"});
   session.Resize(80, 25);
-  ASSERT_TRUE(session.WaitForScreen([](const Lines& l) { return RowHas(l, kXRow, "║    123.  "); }))
-      << session.Dump();
-  // Drawn whole again: every other row as before the resize.  (Text only: a
+  // Drawn whole again, as before the resize: the 3 was dropped.  (Text only: a
   // full redraw may erase blanks where the first drawing wrote them, which
   // looks the same but is captured differently.)
-  const auto drawn_as_before = [&](const Lines& after) {
-    Lines expected = before;
-    expected[kXRow - 1] = after[kXRow - 1];
-    return after == expected;
-  };
-  EXPECT_TRUE(session.WaitForScreen(drawn_as_before)) << RowDifferences(before, session.Screen());
+  EXPECT_TRUE(session.WaitForScreen([&](const Lines& after) { return after == before; }))
+      << RowDifferences(before, session.Screen());
+  session.SendKeys({"3"});
+  ASSERT_TRUE(session.WaitForScreen([](const Lines& l) { return RowHas(l, kXRow, "║    123.  "); }))
+      << session.Dump();
 
   session.SendKeys({"Enter"});
   EXPECT_TRUE(session.WaitForScreen([](const Lines& l) { return RowHas(l, kLevel1Row, "│ 1 │  123.  "); }))

@@ -40,10 +40,12 @@ TEST_P(SignalFault, GivesTheTerminalBackAndDiesByTheSignal) {
   const auto modes = run.ModesNow();
   ASSERT_TRUE(modes.has_value());
   EXPECT_EQ(ModesDifference(run.ModesBefore(), *modes), "");
-  const ScreenState state = StateAfter(run.Output(), {true, false});
+  EXPECT_TRUE(StateAfter(run.Output().substr(0, before_signal)).mouse_reports);
+  const ScreenState state = StateAfter(run.Output(), {true, false, true});
   const std::string tail = run.Output().substr(before_signal, 200);
   EXPECT_FALSE(state.alternate_screen) << tail;
   EXPECT_TRUE(state.cursor_shown) << tail;
+  EXPECT_FALSE(state.mouse_reports) << tail;
   EXPECT_TRUE(run.NothingLeft());
   EXPECT_EQ(run.ErrorOutput(), "");
 }

@@ -45,7 +45,8 @@ std::string ModesDifference(const termios& before, const termios& after) {
 
 ScreenState StateAfter(std::string_view bytes, ScreenState start) {
   return {LastSays(bytes, "\033[?1049h", "\033[?1049l", start.alternate_screen),
-          LastSays(bytes, "\033[?25h", "\033[?25l", start.cursor_shown)};
+          LastSays(bytes, "\033[?25h", "\033[?25l", start.cursor_shown),
+          LastSays(bytes, "\033[?1000h", "\033[?1000l", start.mouse_reports)};
 }
 
 }  // namespace tallywick::testing

@@ -14,10 +14,12 @@ namespace tallywick::testing {
 std::string ModesDifference(const termios& before, const termios& after);
 
 // The state xterm-256color's sequences for the alternate screen (smcup,
-// rmcup) and the cursor (civis, cnorm) leave a terminal in.
+// rmcup), the cursor (civis, cnorm) and mouse button reports leave a terminal
+// in.
 struct ScreenState {
   bool alternate_screen = false;
   bool cursor_shown = true;
+  bool mouse_reports = false;
 };
 ScreenState StateAfter(std::string_view bytes, ScreenState start = {});
 

@@ -24,6 +24,8 @@ std::string TerminalModes(const std::string& tty) {
 // hide the cursor.
 bool HasAlternateScreen(const std::string& term) { return term != "linux" && term != "vt100"; }
 bool CanHideCursor(const std::string& term) { return term != "vt100"; }
+// The console's kmous is a mouse daemon's; vt100 has none.
+bool ReportsMouse(const std::string& term) { return term != "linux" && term != "vt100"; }
 
 // keyshow started through the recording script, its first screen shown.
 class RecordedKeyshow : public ::testing::Test {
@@ -36,15 +38,19 @@ class RecordedKeyshow : public ::testing::Test {
     session_ = std::make_unique<TmuxSession>(command);
     ASSERT_TRUE(session_->WaitForRowToBe(2, "COUNT 0")) << session_->Dump();
     ASSERT_EQ(session_->Format("#{alternate_on}"), alternate_screen_ ? "1" : "0");
+    ASSERT_EQ(MouseFlags(), ReportsMouse(term) ? "1 1" : "0 0");
     if (CanHideCursor(term)) {
       ASSERT_EQ(session_->Format("#{cursor_flag}"), "0");
     }
     ASSERT_EQ(session_->Format("#{keypad_flag}"), "0");  // numeric keypad: digits stay digits
   }
 
+  // Button reports asked for, and in the SGR form: "1 1".
+  std::string MouseFlags() const { return session_->Format("#{mouse_standard_flag} #{mouse_sgr_flag}"); }
+
   // The program has ended with `status` and left the terminal as it found it:
   // the same modes, the main screen back, the cursor shown, the keypad in
-  // numeric mode.
+  // numeric mode, no mouse reports.
   void ExpectEndedAndRestored(int status) {
     const auto ended = run_.WaitForStatus();
     ASSERT_TRUE(ended.has_value()) << session_->Dump();
@@ -57,6 +63,7 @@ class RecordedKeyshow : public ::testing::Test {
     EXPECT_EQ(session_->Format("#{alternate_on}"), "0");
     EXPECT_EQ(session_->Format("#{cursor_flag}"), "1");
     EXPECT_EQ(session_->Format("#{keypad_flag}"), "0");
+    EXPECT_EQ(MouseFlags(), "0 0");
   }
 
   RecordedRun run_;
@@ -113,6 +120,7 @@ TEST_F(RecordedKeyshow, StopGivesTheTerminalBackAndContinueTakesItAgain) {
   ASSERT_EQ(kill(*pid, SIGTSTP), 0);
   EXPECT_TRUE(PollUntil([&] { return session_->Format("#{alternate_on}") == "0"; }));
   EXPECT_EQ(session_->Format("#{cursor_flag}"), "1");
+  EXPECT_EQ(MouseFlags(), "0 0");
   EXPECT_EQ(TerminalModes(tty), run_.SttyBefore());
   ASSERT_EQ(kill(*pid, SIGCONT), 0);
   // Entering the alternate screen again clears it: all must be drawn anew.
@@ -120,6 +128,7 @@ TEST_F(RecordedKeyshow, StopGivesTheTerminalBackAndContinueTakesItAgain) {
   EXPECT_EQ(session_->Screen()[1], "COUNT 1");
   EXPECT_EQ(session_->Format("#{alternate_on}"), "1");
   EXPECT_EQ(session_->Format("#{cursor_flag}"), "0");
+  EXPECT_EQ(MouseFlags(), "1 1");
   session_->SendKeys({"b"});  // one byte, no Enter: raw mode is back
   EXPECT_TRUE(session_->WaitForRowToBe(1, "KEY 98")) << session_->Dump();
   session_->SendKeys({"q", "q"});
@@ -145,21 +154,20 @@ TEST_F(RecordedKeyshow, ContinueAfterAnUncatchableStopRestoresRawModeAndScreen) 
   ExpectEndedAndRestored(0);
 }
 
-TEST_F(RecordedKeyshow, ATerminalTooSmallShowsANoticeAndKeysWaitInOrder) {
+// Keys typed while the notice shows are dropped, not kept to run blind once
+// the window is large enough.
+TEST_F(RecordedKeyshow, ATerminalTooSmallShowsANoticeAndDropsKeys) {
   Start("xterm-256color");
   session_->Resize(60, 20);
   ASSERT_TRUE(session_->WaitForRowToBe(1, "Tallywick needs a terminal of 80 x 25.")) << session_->Dump();
   session_->SendKeys({"a"});
   session_->SendKeys({"F1"});
-  session_->SendKeys({"b"});
   session_->Resize(80, 25);
-  // The count and the history, in order (the rows below row 2 may still be
-  // on their way when the count shows).
+  ASSERT_TRUE(session_->WaitForRowToBe(3, "NORMAL REVERSE BRIGHT")) << session_->Dump();  // redrawn in full
+  session_->SendKeys({"b"});
   EXPECT_TRUE(session_->WaitForScreen([](const Lines& screen) {
-    return screen.size() > 7 && screen[1] == "COUNT 3" && screen[5] == "1 KEY 97" &&
-           screen[6] == "2 KEY 0;59" && screen[7] == "3 KEY 98";
+    return screen.size() > 5 && screen[1] == "COUNT 1" && screen[5] == "1 KEY 98";
   })) << session_->Dump();
-  EXPECT_EQ(session_->Screen()[2], "NORMAL REVERSE BRIGHT");  // redrawn in full
   session_->SendKeys({"q", "q"});
   ExpectEndedAndRestored(0);
 }

@@ -39,6 +39,34 @@ TEST(ChooseDescriptionTest, FallsBackWhereTheEntryIsMissing) {
   EXPECT_EQ(ChooseDescription("", STDOUT_FILENO).name, "ansi");
 }
 
+TEST(WantsMouseReportsTest, ByTheTypesFamilyElseByTheEntrysKmous) {
+  const struct {
+    const char* term;
+    bool has_kmous;
+    bool wanted;
+  } cases[] = {
+      {"xterm", false, true},           {"xterm-256color", true, true},
+      {"rxvt-unicode-256color", true, true}, {"st-256color", false, true},
+      {"st", false, true},              {"stterm-256color", false, true},
+      {"tmux-256color", false, true},   {"screen", false, true},
+      {"screen.xterm-256color", false, true},
+      {"konsole", true, true},          {"vt100", false, false},
+      {"ansi", false, false},           {"st52", false, false},  // an Atari ST, not st
+      {"linux", true, false},           {"linux-16color", true, false},
+      {"hurd", true, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WantsMouseReports(c.term, c.has_kmous), c.wanted) << c.term;
+  }
+}
+
+// The xterm family's entries list the mouse report; the console's kmous is
+// a mouse daemon's, which the rule above leaves out.
+TEST(ChooseDescriptionTest, ReadsWhetherTheEntryListsTheMouse) {
+  EXPECT_TRUE(ChooseDescription("xterm-256color", STDOUT_FILENO).has_mouse);
+  EXPECT_FALSE(ChooseDescription("vt100", STDOUT_FILENO).has_mouse);
+}
+
 TEST(ChooseDescriptionTest, ATerminalThatCannotPlaceTheCursorIsAnError) {
   try {
     ChooseDescription("dumb", STDOUT_FILENO);

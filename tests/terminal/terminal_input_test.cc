@@ -10,6 +10,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
+std::optional<InputEvent> Key(const KeyCode& key) { return InputEvent{key}; }
+
 // A pipe standing in for the terminal: the test writes, the input reads.
 struct TerminalPipe {
   TerminalPipe() {
@@ -46,7 +48,7 @@ TEST(TerminalInputTest, NothingWaitingMeansNoKeyAndNoTimer) {
   TerminalPipe terminal;
   TerminalInput input(terminal.ReadEnd(), TerminalFamily::kXterm, 30ms);
   EXPECT_EQ(input.ReadAvailable(), TerminalInput::ReadStatus::kOpen);  // does not wait
-  EXPECT_EQ(input.NextKey(), std::nullopt);
+  EXPECT_EQ(input.NextEvent(), std::nullopt);
   EXPECT_FALSE(input.KeyMayBeReady());
   EXPECT_EQ(input.TimeUntilDecided(), std::nullopt);
   terminal.CloseWriteEnd();
@@ -59,10 +61,10 @@ TEST(TerminalInputTest, OneKeyPerCallInTheOrderTyped) {
   ASSERT_TRUE(terminal.Write("1\033[21~2"));
   ASSERT_EQ(input.ReadAvailable(), TerminalInput::ReadStatus::kOpen);
   EXPECT_TRUE(input.KeyMayBeReady());
-  EXPECT_EQ(input.NextKey(), KeyCode("1"));
-  EXPECT_EQ(input.NextKey(), ExtendedKey(scan::kF1 + 9));
-  EXPECT_EQ(input.NextKey(), KeyCode("2"));
-  EXPECT_EQ(input.NextKey(), std::nullopt);
+  EXPECT_EQ(input.NextEvent(), Key(KeyCode("1")));
+  EXPECT_EQ(input.NextEvent(), Key(ExtendedKey(scan::kF1 + 9)));
+  EXPECT_EQ(input.NextEvent(), Key(KeyCode("2")));
+  EXPECT_EQ(input.NextEvent(), std::nullopt);
   EXPECT_FALSE(input.KeyMayBeReady());
 }
 
@@ -72,13 +74,13 @@ TEST(TerminalInputTest, LoneEscIsDecidedAfterTheTimeout) {
   TerminalInput input(terminal.ReadEnd(), TerminalFamily::kXterm, 30ms);
   ASSERT_TRUE(terminal.Write("\033"));
   input.ReadAvailable();
-  EXPECT_EQ(input.NextKey(), std::nullopt);
+  EXPECT_EQ(input.NextEvent(), std::nullopt);
   const auto wait = input.TimeUntilDecided();
   ASSERT_TRUE(wait.has_value());
   EXPECT_LE(*wait, 30ms);
   std::this_thread::sleep_for(*wait);
   EXPECT_EQ(input.TimeUntilDecided(), 0ms);
-  EXPECT_EQ(input.NextKey(), KeyCode("\033"));
+  EXPECT_EQ(input.NextEvent(), Key(KeyCode("\033")));
   EXPECT_EQ(input.TimeUntilDecided(), std::nullopt);
 }
 
@@ -88,11 +90,11 @@ TEST(TerminalInputTest, ASplitSequenceIsOneKey) {
   TerminalInput input(terminal.ReadEnd(), TerminalFamily::kXterm, 1000ms);
   ASSERT_TRUE(terminal.Write("\033[1;"));
   input.ReadAvailable();
-  EXPECT_EQ(input.NextKey(), std::nullopt);
+  EXPECT_EQ(input.NextEvent(), std::nullopt);
   EXPECT_TRUE(input.TimeUntilDecided().has_value());
   ASSERT_TRUE(terminal.Write("2Q"));
   input.ReadAvailable();
-  EXPECT_EQ(input.NextKey(), ExtendedKey(scan::kShiftF1 + 1));
+  EXPECT_EQ(input.NextEvent(), Key(ExtendedKey(scan::kShiftF1 + 1)));
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+// The error trap's messages on the calculator page: from the frame's error
+// position in reverse video, blanked by the next key the entry step sees.
+#include "calculator/calculator.h"
+#include "calculator/calculator_frame.h"
+
+namespace tallywick {
+
+void Calculator::ShowCalcError(std::string_view message) {
+  console_.MoveCursor(kCalcErrorRow, kCalcErrorColumn, 0);
+  console_.SetColours(0, 7);
+  console_.WriteText(message);
+  console_.SetColours(7, 0);
+  calc_error_shown = true;
+}
+
+void Calculator::BlankCalcError() {
+  if (!calc_error_shown) return;
+  calc_error_shown = false;
+  console_.MoveCursor(kCalcErrorRow, kCalcErrorColumn, 0);
+  console_.WriteSpaces(kFieldWidth);
+}
+
+}  // namespace tallywick

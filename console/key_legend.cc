@@ -1,0 +1,19 @@
+#include "console/key_legend.h"
+
+#include <algorithm>
+
+namespace tallywick {
+
+void WriteKeyLegends(Console& console, std::span<const KeyLegend> legends) {
+  for (const KeyLegend& legend : legends) {
+    console.MoveCursor(legend.row, legend.column, 0);
+    console.SetColours(0, 7);
+    console.WriteText(legend.cap);
+    console.SetColours(7, 0);
+    console.WriteText(legend.text);
+    const int last = legend.column + static_cast<int>(legend.cap.size() + legend.text.size()) - 1;
+    console.MarkZone(legend.row, legend.column, std::min(last, kColumns), legend.key, legend.zones);
+  }
+}
+
+}  // namespace tallywick

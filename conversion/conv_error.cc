@@ -1,0 +1,35 @@
+// The error trap's messages on the conversion page: centred on the error row
+// in reverse video, blanked by the next one-character key.
+#include <cmath>
+
+#include "conversion/conversion.h"
+
+namespace tallywick {
+namespace {
+
+constexpr int kErrorRow = 21;
+constexpr int kErrorColumn = 2;   // the blanks of the indent start here
+constexpr int kErrorBlanks = 64;  // what the next key blanks
+
+}  // namespace
+
+// Centred on the 80 columns: the indent is half of what the 78 columns from
+// column 2 leave, a single rounded to the nearest whole number.  An odd length
+// leaves a half blank, which rounds to the even indent: the complement
+// message (45 characters) starts in column 18.
+void Conversion::ShowConvError(std::string_view message) {
+  const float indent = (78.0f - static_cast<float>(message.size())) * 0.5f;
+  BlankAt(kErrorRow, kErrorColumn, static_cast<int>(std::nearbyint(indent)));
+  console_.SetColours(0, 7);
+  console_.WriteText(message);
+  console_.SetColours(7, 0);
+  conv_error_shown = true;
+}
+
+void Conversion::BlankConvError() {
+  if (!conv_error_shown) return;
+  conv_error_shown = false;
+  BlankAt(kErrorRow, kErrorColumn, kErrorBlanks);
+}
+
+}  // namespace tallywick
