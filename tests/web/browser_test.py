@@ -374,11 +374,19 @@ class BrowserTest(PageTest):
         self.wait_for('a frame for each key', lambda: self.js(
             'return TallywickPage.test.latencies.length') >= len(keys))
         latencies = self.js('return TallywickPage.test.latencies')
+        # The page's own work while the program waits for a key (no polling).
+        self.driver.execute_cdp_cmd('Performance.enable', {})
+        task = lambda: next(m['value'] for m in self.driver.execute_cdp_cmd(
+            'Performance.getMetrics', {})['metrics'] if m['name'] == 'TaskDuration')
+        idle_start, idle_task = time.monotonic(), task()
+        time.sleep(2)  # an idle spell to measure, not a wait for a result
+        idle_ms_per_s = (task() - idle_task) * 1000 / (time.monotonic() - idle_start)
         figures = {
             'page_bytes': os.path.getsize(ARGS.page),
             'title_drawn_ms': round(title_ms, 1),
             'key_to_frame_median_ms': round(statistics.median(latencies), 1),
             'keys': len(latencies),
+            'idle_task_ms_per_s': round(idle_ms_per_s, 2),
         }
         print('\nbenchmark: ' + json.dumps(figures))
         self.assertLess(figures['page_bytes'], 1024 * 1024)
