@@ -4,6 +4,7 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
+WEB_BUILD ?= $(BUILD)/web
 PREFIX ?= /usr/local
 # ON: warnings are errors (CI and `make check`); a user's build leaves it off.
 TALLYWICK_WERROR ?=
@@ -16,7 +17,7 @@ OPTIONS = $(if $(TALLYWICK_WERROR),-DTALLYWICK_WERROR=$(TALLYWICK_WERROR)) $(CMA
 CTEST = ctest --output-on-failure -j $(JOBS) --test-dir
 
 .DEFAULT_GOAL := build
-.PHONY: build run test check fuzz bench peer-bench install uninstall package pictures clean
+.PHONY: build run test check fuzz bench peer-bench install uninstall package pictures web clean
 
 # The program alone: build/tallywick.
 build:
@@ -27,10 +28,14 @@ build:
 run: build
 	$(BUILD)/tallywick
 
+# The browser tests run once the web page is configured (make web), and
+# always under CI=true.
 test:
 	@$(DEPS) test
 	@$(CONFIGURE) $(BUILD) -DTALLYWICK_TESTS=ON $(OPTIONS)
 	cmake --build $(BUILD) -j $(JOBS)
+	@if [ -f $(WEB_BUILD)/CMakeCache.txt ] || [ "$$CI" = true ]; then $(DEPS) web-test && $(MAKE) --no-print-directory web; \
+	  else echo "Browser tests will be skipped: the web page is not built (make web)."; fi
 	$(CTEST) $(BUILD)
 
 # Every test once more under AddressSanitizer (leak checking on) and
@@ -88,3 +93,9 @@ pictures:
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz
+
+# The program in one web page: build/web/tallywick.html (emscripten).
+web:
+	@$(DEPS) web
+	@test -f $(WEB_BUILD)/CMakeCache.txt || emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel $(OPTIONS)
+	cmake --build $(WEB_BUILD) -j $(JOBS)

@@ -63,6 +63,12 @@ inline std::uint8_t ScanCodeOf(std::string_view key) {
   return IsExtendedKey(key) ? static_cast<std::uint8_t>(key[1]) : 0;
 }
 
+// A KeyCode as people write it: "49" for the key "1", "0;59" for F1.
+inline std::string KeyNotation(std::string_view key) {
+  if (IsExtendedKey(key)) return "0;" + std::to_string(ScanCodeOf(key));
+  return key.empty() ? std::string() : std::to_string(static_cast<unsigned char>(key[0]));
+}
+
 // The function key (1..10) a KeyCode is a press of, with or without Shift,
 // Ctrl or Alt; 0 for every other key.
 inline int FunctionKeyNumber(std::string_view key) {

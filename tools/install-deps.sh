@@ -45,7 +45,7 @@ packages_of() {
     pictures) echo "run" ;;
     web) echo "emscripten" ;;
     web-test) echo "web chromium chromium-driver python3-selenium" ;;
-    ci) echo "test check bench fuzz package desktop-file-utils appstream" ;;
+    ci) echo "test check bench fuzz package desktop-file-utils appstream web-test" ;;
     *) return 1 ;;
   esac
 }

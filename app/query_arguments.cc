@@ -1,0 +1,46 @@
+#include "app/query_arguments.h"
+
+namespace tallywick {
+
+namespace {
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "%3D" is '=', '+' a space; a '%' without two hexadecimal digits is itself.
+std::string Decoded(std::string_view field) {
+  std::string text;
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    if (field[i] == '+') {
+      text += ' ';
+    } else if (field[i] == '%' && i + 2 < field.size() && HexValue(field[i + 1]) >= 0 &&
+               HexValue(field[i + 2]) >= 0) {
+      text += static_cast<char>(HexValue(field[i + 1]) * 16 + HexValue(field[i + 2]));
+      i += 2;
+    } else {
+      text += field[i];
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+std::vector<std::string> ArgumentsFromQuery(std::string_view query) {
+  if (query.starts_with('?')) query.remove_prefix(1);
+  std::vector<std::string> arguments;
+  while (!query.empty()) {
+    const std::size_t end = query.find('&');
+    const std::string_view field = query.substr(0, end);
+    if (!field.empty()) arguments.push_back("--" + Decoded(field));
+    if (end == std::string_view::npos) break;
+    query.remove_prefix(end + 1);
+  }
+  return arguments;
+}
+
+}  // namespace tallywick

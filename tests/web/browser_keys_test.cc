@@ -1,0 +1,40 @@
+// Each browser key press of tests/web/browser_keys.txt gives its KeyCode; the
+// browser tests send the same presses as real key events.
+#include "console/browser_keys.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/web/browser_press.h"
+
+namespace tallywick {
+namespace {
+
+TEST(BrowserKeys, EachPressOfTheTableGivesItsKeyCode) {
+  const auto rows = ReadTableRows(TALLYWICK_WEB_TESTS_DIR "/browser_keys.txt");
+  ASSERT_FALSE(rows.empty());
+  for (const auto& row : rows) {
+    ASSERT_EQ(row.size(), 2u) << "a row is a press and its KeyCode";
+    const WrittenPress press = ReadPress(row[0]);
+    const std::optional<KeyCode> code = KeyCodeFor(press.View());
+    EXPECT_EQ(code ? KeyNotation(*code) : "none", row[1]) << row[0];
+    EXPECT_EQ(code.has_value(), !XtermBytesFor(press.View()).empty()) << row[0];
+  }
+}
+
+// Ctrl with the characters xterm turns into control codes, and with one it
+// leaves alone.
+TEST(BrowserKeys, CtrlMakesTheControlCodesXtermMakes) {
+  struct Case {
+    std::string_view key;
+    std::string_view bytes;
+  };
+  constexpr Case kCases[] = {{"z", "\x1A"}, {"Z", "\x1A"}, {"@", std::string_view("\0", 1)},
+                             {"\\", "\x1C"}, {"]", "\x1D"}, {"^", "\x1E"},
+                             {"_", "\x1F"}, {"?", "\x7F"}, {"5", "5"}};
+  for (const Case& c : kCases) {
+    EXPECT_EQ(XtermBytesFor({c.key, false, true, false, false}), c.bytes) << c.key;
+  }
+}
+
+}  // namespace
+}  // namespace tallywick

@@ -1,0 +1,419 @@
+#!/usr/bin/python3
+"""The program's web page in headless Chromium, driven by Selenium.
+
+Loads tallywick.html from disk and checks what the page shows against the
+golden pages of the scripted back-end (tests/web/browser_pages.txt), the key
+table with real key events (tests/web/browser_keys.txt), the end and the
+restart, the start mode from the address, and memory over many switches and
+errors.  The benchmark figures and the README picture come from here too.
+
+Exit status 77 (skipped) when the page or the browser is not there, unless
+CI=true: then that is a failure.
+
+  browser_test.py --page build/web/tallywick.html [--bench FILE] [--picture FILE]
+"""
+
+import argparse
+import json
+import os
+import statistics
+import sys
+import tempfile
+import time
+import unittest
+
+SKIPPED = 77
+HERE = os.path.dirname(os.path.abspath(__file__))
+TESTS = os.path.dirname(HERE)
+ROWS, COLUMNS = 25, 80
+DEADLINE = 20.0  # seconds to wait for what a test expects
+
+ARGS = None
+
+
+def refuse(reason):
+    """The browser tests cannot run here: skipped, or under CI a failure."""
+    if os.environ.get('CI') == 'true':
+        print('browser tests cannot be set up: %s' % reason, file=sys.stderr)
+        sys.exit(1)
+    print('browser tests skipped: %s' % reason)
+    sys.exit(SKIPPED)
+
+
+try:
+    from selenium import webdriver
+    from selenium.common.exceptions import WebDriverException
+    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.keys import Keys
+except ImportError:
+    webdriver = None
+
+
+def table_rows(name):
+    """The rows of a table file of tests/web, split at blanks."""
+    with open(os.path.join(HERE, name), encoding='utf-8') as file:
+        return [line.split() for line in file if line.strip() and not line.startswith('#')]
+
+
+# --- presses as Selenium sends them -----------------------------------------
+
+if webdriver is not None:
+    NAMED_KEYS = {
+        'Enter': Keys.RETURN, 'KeypadEnter': Keys.ENTER, 'Tab': Keys.TAB,
+        'Backspace': Keys.BACKSPACE, 'Escape': Keys.ESCAPE, 'Delete': Keys.DELETE,
+        'Insert': Keys.INSERT, 'Home': Keys.HOME, 'End': Keys.END,
+        'PageUp': Keys.PAGE_UP, 'PageDown': Keys.PAGE_DOWN,
+        'ArrowUp': Keys.ARROW_UP, 'ArrowDown': Keys.ARROW_DOWN,
+        'ArrowLeft': Keys.ARROW_LEFT, 'ArrowRight': Keys.ARROW_RIGHT,
+        'Space': Keys.SPACE, 'Shift': Keys.SHIFT, 'Control': Keys.CONTROL,
+        'Alt': Keys.ALT, 'Keypad7': Keys.NUMPAD7, 'Keypad.': Keys.DECIMAL,
+        'Keypad+': Keys.ADD, 'Keypad-': Keys.SUBTRACT, 'Keypad*': Keys.MULTIPLY,
+        'Keypad/': Keys.DIVIDE,
+    }
+    NAMED_KEYS.update({'F%d' % n: getattr(Keys, 'F%d' % n) for n in range(1, 13)})
+    MODIFIERS = [('Shift+', Keys.SHIFT), ('Ctrl+', Keys.CONTROL), ('Alt+', Keys.ALT),
+                 ('Meta+', Keys.META)]
+
+
+def selenium_press(written):
+    """(modifier keys, key) for a press as browser_keys.txt writes it; None
+    for a key WebDriver cannot send (CapsLock, a dead key, media keys)."""
+    modifiers = []
+    found = True
+    while found and len(written) > 1:
+        found = False
+        for prefix, key in MODIFIERS:
+            if written.startswith(prefix) and len(written) > len(prefix):
+                modifiers.append(key)
+                written = written[len(prefix):]
+                found = True
+    if written in NAMED_KEYS:
+        return modifiers, NAMED_KEYS[written]
+    if len(written) == 1:
+        return modifiers, written
+    return None
+
+
+# --- golden pages ------------------------------------------------------------
+
+def read_golden(spec):
+    """(25 text rows, 25 rows of colour marks) of a golden page under tests/."""
+    with open(os.path.join(TESTS, spec), encoding='utf-8') as file:
+        lines = file.read().split('\n')
+    rows = [line[1:-1] for line in lines if line.startswith('|')]
+    return rows[:ROWS], rows[ROWS:2 * ROWS]
+
+
+# What the page shows: each cell's character and its colours as the marks of
+# the golden pages (. 7 on 0, R 0 on 7, B 15 on 0).
+READ_PAGE = """
+const marks = {'rgb(170, 170, 170)/rgb(0, 0, 0)': '.', 'rgb(0, 0, 0)/rgb(170, 170, 170)': 'R',
+               'rgb(255, 255, 255)/rgb(0, 0, 0)': 'B'};
+const text = [], colours = [];
+for (const row of document.querySelectorAll('#screen > div')) {
+  let t = '', c = '';
+  for (const cell of row.children) {
+    const style = getComputedStyle(cell);
+    t += cell.textContent;
+    c += marks[style.color + '/' + style.backgroundColor] || '?';
+  }
+  text.push(t);
+  colours.push(c);
+}
+return [text, colours];
+"""
+
+
+class PageTest(unittest.TestCase):
+    driver = None
+
+    @classmethod
+    def setUpClass(cls):
+        options = webdriver.ChromeOptions()
+        options.binary_location = '/usr/bin/chromium'
+        for flag in ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+                     '--disable-background-networking', '--disable-component-update',
+                     '--disable-sync', '--window-size=1000,640',
+                     '--user-data-dir=' + tempfile.mkdtemp(prefix='tallywick-chromium-')]:
+            options.add_argument(flag)
+        if os.geteuid() == 0:
+            options.add_argument('--no-sandbox')  # Chromium will not start as root without it
+        options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+        cls.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+
+    @classmethod
+    def tearDownClass(cls):
+        if cls.driver is not None:
+            cls.driver.quit()
+
+    def tearDown(self):
+        # A failed request, a script error or an abort of the program shows here.
+        errors = [entry['message'] for entry in self.driver.get_log('browser')
+                  if entry['level'] == 'SEVERE']
+        self.assertEqual(errors, [], 'the page reported errors')
+
+    # --- helpers ---------------------------------------------------------------
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def wait_for(self, what, condition):
+        deadline = time.monotonic() + DEADLINE
+        while not condition():
+            if time.monotonic() > deadline:
+                self.fail('waited %g s for %s' % (DEADLINE, what))
+            time.sleep(0.02)
+
+    def open(self, query=''):
+        self.driver.get('file://' + os.path.abspath(ARGS.page) + ('' if query == '-' else query))
+        self.wait_for('the first page', lambda: self.js(
+            'return typeof TallywickPage == "object" && TallywickPage.test.firstFrameAt !== null'
+            ' && TallywickPage.waiting()'))
+
+    def keys_produced(self):
+        return self.js('return TallywickPage.test.keysProduced')
+
+    def cell(self, row, column):
+        return self.driver.find_elements('css selector', '#screen > div')[row - 1] \
+            .find_elements('css selector', 'span')[column - 1]
+
+    def press(self, *written, wait=True):
+        """Real key events, one press at a time, and "Click:row,column" a
+        left-button press on that cell; then waits until the program has taken
+        each key and waits again."""
+        if any(press.startswith('Click:') for press in written):
+            for press in written:
+                if press.startswith('Click:'):
+                    row, column = map(int, press[len('Click:'):].split(','))
+                    clicks = self.js('return TallywickPage.test.clicks.length')
+                    ActionChains(self.driver).move_to_element(self.cell(row, column)).click().perform()
+                    self.wait_for('the click taken', lambda: self.js(
+                        'return TallywickPage.test.clicks.length > arguments[0] && TallywickPage.waiting()',
+                        clicks))
+                else:
+                    self.press(press, wait=wait)
+            return
+        before = self.keys_produced()
+        actions = ActionChains(self.driver)
+        for press in written:
+            modifiers, key = selenium_press(press)
+            for modifier in modifiers:
+                actions.key_down(modifier)
+            actions.send_keys(key)
+            for modifier in reversed(modifiers):
+                actions.key_up(modifier)
+        actions.perform()
+        if wait:
+            self.wait_until_taken(before + len(written))
+
+    def wait_until_taken(self, count):
+        self.wait_for('%d keys taken' % count, lambda: self.js(
+            'return TallywickPage.test.keysProduced >= arguments[0] && TallywickPage.waiting()', count))
+
+    def shown(self):
+        return self.js(READ_PAGE)
+
+    def assert_page(self, golden, name):
+        text, colours = self.shown()
+        want_text, want_colours = golden
+        for row in range(ROWS):
+            self.assertEqual(text[row], want_text[row], '%s: text of row %d' % (name, row + 1))
+            self.assertEqual(colours[row], want_colours[row], '%s: colours of row %d' % (name, row + 1))
+
+    def status(self):
+        return self.js('return document.getElementById("status").textContent')
+
+    def heap(self):
+        """(allocator bytes in use in the WebAssembly heap, JavaScript heap
+        bytes in use after a collection)."""
+        self.driver.execute_cdp_cmd('HeapProfiler.collectGarbage', {})
+        js_heap = self.driver.execute_cdp_cmd('Runtime.getHeapUsage', {})['usedSize']
+        return self.js('return TallywickPage.heapInUse()'), js_heap
+
+
+class BrowserTest(PageTest):
+
+    def test_pages_match_the_golden_pages_of_the_scripted_back_end(self):
+        for row in table_rows('browser_pages.txt'):
+            name, golden, address, keys = row[0], row[1], row[2], row[3:]
+            with self.subTest(name):
+                self.open(address)
+                if keys:
+                    self.press(*keys)
+                self.assert_page(read_golden(golden), name)
+
+    def test_each_press_gives_its_key_code_and_the_programs_keys_stay_with_the_page(self):
+        cases = [(press, code) for press, code in table_rows('browser_keys.txt')
+                 if selenium_press(press) is not None and code != '27']  # Esc would end the run
+        self.open()
+        self.js('TallywickPage.test.keys = []; window.kept = [];'
+                'window.addEventListener("keydown", (e) => kept.push([e.key, e.defaultPrevented]));')
+        for press, _ in cases:
+            self.press(press, wait=False)
+        expected = [code for _, code in cases if code != 'none']
+        self.wait_until_taken(len(expected))
+        self.assertEqual(self.js('return TallywickPage.test.keys'), expected)
+        kept = dict((key, prevented) for key, prevented in self.js('return kept'))
+        for key in ['F1', 'F3', 'F5', 'F10', 'Tab', 'Enter', 'Backspace', '/']:
+            self.assertTrue(kept[key], '%s is kept from the browser' % key)
+        for key in ['Shift', 'Control', 'Meta']:
+            self.assertFalse(kept[key], '%s is left to the browser' % key)
+        self.assertEqual(self.js('return TallywickPage.test.starts'), 1, 'F5 did not reload the page')
+        self.assertGreater(self.js('return TallywickPage.test.beeps'), 0, 'the unknown keys rang the bell')
+
+    def test_esc_ends_the_program_and_a_key_or_a_click_starts_it_again(self):
+        self.open()
+        title = self.shown()
+        self.press('x', '1', 'Escape')
+        self.wait_for('the end said', lambda: 'Tallywick has ended.' in self.status())
+        text, colours = self.shown()
+        self.assertEqual(text, [' ' * COLUMNS] * ROWS)
+        self.press('7', wait=False)
+        self.wait_for('the title again', lambda: self.shown() == title)
+        self.assertEqual(self.status(), '')
+        self.assertEqual(self.js('return TallywickPage.test.starts'), 2)
+        self.press('x', 'Escape')
+        self.wait_for('the end said', lambda: 'Tallywick has ended.' in self.status())
+        ActionChains(self.driver).move_to_element(
+            self.driver.find_element('id', 'screen')).click().perform()
+        self.wait_for('the title after a click', lambda: self.shown() == title)
+        self.assertEqual(self.js('return TallywickPage.test.starts'), 3)
+
+    def test_a_left_button_press_reports_the_cell_under_it(self):
+        self.open()
+        self.press('x')
+        text, _ = self.shown()
+        for row, column in [(1, 1), (25, 80), next((r + 1, line.index('AF4') + 1)
+                                                   for r, line in enumerate(text) if 'AF4' in line)]:
+            ActionChains(self.driver).move_to_element(self.cell(row, column)).click().perform()
+            self.wait_for('the press reported', lambda: self.js(
+                'return TallywickPage.test.clicks.length > 0 && TallywickPage.waiting()'))
+            self.assertEqual(self.js('return TallywickPage.test.clicks.splice(0)'), [[row, column]])
+
+    def test_the_page_fits_the_window_and_asks_the_network_nothing(self):
+        try:
+            for width, height in [(1000, 640), (640, 900), (1600, 420)]:
+                self.driver.set_window_size(width, height)
+                self.open()
+                fits = self.js('const e = document.documentElement, s = document.getElementById("screen").getBoundingClientRect();'
+                               'return [e.scrollWidth <= innerWidth, e.scrollHeight <= innerHeight,'
+                               '        s.width >= innerWidth * 0.8 || s.height >= innerHeight * 0.8]')
+                self.assertEqual(fits, [True, True, True], 'at %dx%d' % (width, height))
+                fetched = self.js('return performance.getEntriesByType("resource").map((r) => r.name)')
+                self.assertEqual([name for name in fetched if not name.startswith('data:')], [])
+        finally:
+            self.driver.set_window_size(1000, 640)
+
+    def test_only_the_cells_that_changed_are_drawn(self):
+        self.open()
+        self.assertEqual(self.js('return TallywickPage.test.cellsDrawn'), ROWS * COLUMNS)
+        for key, most in [('x', ROWS * COLUMNS), ('1', 24), ('F9', 4 * 44)]:  # X field; legend rows
+            self.press(key)
+            self.assertLessEqual(self.js('return TallywickPage.test.cellsDrawn'), most, key)
+
+    def test_a_bad_address_says_what_is_wrong(self):
+        self.driver.get('file://' + os.path.abspath(ARGS.page) + '?equipment-byte=300')
+        self.wait_for('the refusal', lambda: 'is not a number from 0 to 255' in self.js(
+            'return document.getElementById("screen").textContent'))
+
+    def dispatch_keys(self, key, count):
+        """`count` key events made by the page's own script, each dispatched
+        once the program waits again: fast, for warming up."""
+        self.driver.execute_async_script("""
+            const [key, count, done] = arguments;
+            (async () => {
+              for (let i = 0; i < count; ++i) {
+                window.dispatchEvent(new KeyboardEvent('keydown', {key: key}));
+                // The program wakes and runs the key a few microtasks later.
+                for (let turn = 0; turn < 50 && !TallywickPage.waiting(); ++turn) await null;
+                while (!TallywickPage.waiting()) await new Promise((r) => setTimeout(r, 0));
+              }
+              done();
+            })();""", key, count)
+
+    def test_memory_stays_flat_over_1000_switches_and_1000_errors(self):
+        self.driver.set_script_timeout(DEADLINE)
+        self.open()
+        self.press('x')
+        # The queues of keys and of trapped presses (blocks of a deque) grow to
+        # their working size over the first couple of thousand keys.
+        for key in ['F10', '/']:  # 0 / 0: division by zero, each one an error
+            self.dispatch_keys(key, 2500)
+        before = self.heap()
+        for _ in range(10):
+            self.press(*['F10'] * 100)
+        after_switches = self.heap()
+        for _ in range(10):
+            self.press(*['/'] * 100)
+        after_errors = self.heap()
+        print('\nmemory (wasm allocator bytes, JS heap bytes): before %s, after 1000 F10 %s,'
+              ' after 1000 errors more %s' % (before, after_switches, after_errors))
+        self.assertEqual(after_switches[0], before[0], 'the wasm heap after 1000 switches')
+        self.assertEqual(after_errors[0], before[0], 'the wasm heap after 1000 errors')
+        # The JavaScript heap after a collection: far less than 100 bytes an event.
+        self.assertLess(after_switches[1] - before[1], 100 * 1000, 'the JS heap after switches')
+        self.assertLess(after_errors[1] - after_switches[1], 100 * 1000, 'the JS heap after errors')
+        # Still responsive: the last error's message stands, and F10 switches.
+        self.assertIn('Division by Zero', ''.join(self.shown()[0]))
+        self.press('F10')
+        self.assertIn('Conversion Program', self.shown()[0][0])
+
+    def test_benchmark_size_title_time_and_key_to_frame_latency(self):
+        self.open()
+        title_ms = self.js('return TallywickPage.test.firstFrameAt')
+        self.press('x')
+        self.js('TallywickPage.test.latencies = []')
+        keys = next(row for row in table_rows('browser_pages.txt') if row[0] == 'calculation')[4:]
+        for key in keys:
+            self.press(key)
+        self.wait_for('a frame for each key', lambda: self.js(
+            'return TallywickPage.test.latencies.length') >= len(keys))
+        latencies = self.js('return TallywickPage.test.latencies')
+        # The page's own work while the program waits for a key (no polling).
+        self.driver.execute_cdp_cmd('Performance.enable', {})
+        task = lambda: next(m['value'] for m in self.driver.execute_cdp_cmd(
+            'Performance.getMetrics', {})['metrics'] if m['name'] == 'TaskDuration')
+        idle_start, idle_task = time.monotonic(), task()
+        time.sleep(2)  # an idle spell to measure, not a wait for a result
+        idle_ms_per_s = (task() - idle_task) * 1000 / (time.monotonic() - idle_start)
+        figures = {
+            'page_bytes': os.path.getsize(ARGS.page),
+            'title_drawn_ms': round(title_ms, 1),
+            'key_to_frame_median_ms': round(statistics.median(latencies), 1),
+            'keys': len(latencies),
+            'idle_task_ms_per_s': round(idle_ms_per_s, 2),
+        }
+        print('\nbenchmark: ' + json.dumps(figures))
+        self.assertLess(figures['page_bytes'], 1024 * 1024)
+        if ARGS.bench:
+            with open(ARGS.bench, 'w', encoding='utf-8') as file:
+                json.dump(figures, file, indent=2)
+        if ARGS.picture:
+            self.driver.save_screenshot(ARGS.picture)
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--page', required=True)
+    parser.add_argument('--bench', help='write the benchmark figures here (JSON)')
+    parser.add_argument('--picture', help='save a picture of the page after a calculation here')
+    ARGS, rest = parser.parse_known_args()
+    if webdriver is None:
+        refuse('Selenium is not installed (Debian package python3-selenium)')
+    if not os.path.exists(ARGS.page):
+        refuse('%s is not built (make web)' % ARGS.page)
+    for program in ['/usr/bin/chromium', '/usr/bin/chromedriver']:
+        if not os.path.exists(program):
+            refuse('%s is not installed (Debian packages chromium, chromium-driver)' % program)
+    try:
+        PageTest.setUpClass()
+        PageTest.tearDownClass()
+    except WebDriverException as error:
+        refuse('Chromium does not start: %s' % error.msg)
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == '__main__':
+    main()
