@@ -126,8 +126,10 @@ const FamilyCase kFamilies[] = {
       {"\033[25~", "0;84"}, {"\033[34~", "0;91"}, {"\033[23~", "0;133"}, {"\033\t", "0;15"}}},
 };
 
-TEST(FamilyBytesTest, EachFamilysSequencesAreDecodedUnderItsTerm) {
-  for (const FamilyCase& family : kFamilies) {
+// Each family's bytes typed into keyshow under its TERM, each shown as its key.
+template <typename Families>
+void ExpectEachFamilysKeys(const Families& families) {
+  for (const FamilyCase& family : families) {
     SCOPED_TRACE(family.term);
     KeyshowPane pane(family.term);
     ASSERT_TRUE(pane.Started()) << pane.session().Dump();
@@ -136,6 +138,10 @@ TEST(FamilyBytesTest, EachFamilysSequencesAreDecodedUnderItsTerm) {
       pane.ExpectBytes(key.bytes, {key.shown});
     }
   }
+}
+
+TEST(FamilyBytesTest, EachFamilysSequencesAreDecodedUnderItsTerm) {
+  ExpectEachFamilysKeys(kFamilies);
 }
 
 // What arrives in one read is taken one key per poll, in order; the tail of a
@@ -178,15 +184,7 @@ const FamilyCase kMisSetTerms[] = {
 };
 
 TEST(FamilyBytesTest, AMisSetTermStillReadsEveryFamilysKeys) {
-  for (const FamilyCase& family : kMisSetTerms) {
-    SCOPED_TRACE(family.term);
-    KeyshowPane pane(family.term);
-    ASSERT_TRUE(pane.Started()) << pane.session().Dump();
-    for (const RawKey& key : family.keys) {
-      SCOPED_TRACE(::testing::Message() << "expecting " << key.shown);
-      pane.ExpectBytes(key.bytes, {key.shown});
-    }
-  }
+  ExpectEachFamilysKeys(kMisSetTerms);
 }
 
 }  // namespace
