@@ -13,7 +13,8 @@ CMAKE_OPTIONS ?=
 
 DEPS = tools/install-deps.sh
 CONFIGURE = tools/configure.sh
-OPTIONS = $(if $(TALLYWICK_WERROR),-DTALLYWICK_WERROR=$(TALLYWICK_WERROR)) $(CMAKE_OPTIONS)
+WERROR_OPTION = $(if $(TALLYWICK_WERROR),-DTALLYWICK_WERROR=$(TALLYWICK_WERROR))
+OPTIONS = $(WERROR_OPTION) $(CMAKE_OPTIONS)
 CTEST = ctest --output-on-failure -j $(JOBS) --test-dir
 
 .DEFAULT_GOAL := build
@@ -97,5 +98,5 @@ clean:
 # The program in one web page: build/web/tallywick.html (emscripten).
 web:
 	@$(DEPS) web
-	@test -f $(WEB_BUILD)/CMakeCache.txt || emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel $(OPTIONS)
+	@test -f $(WEB_BUILD)/CMakeCache.txt || emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel $(WERROR_OPTION)
 	cmake --build $(WEB_BUILD) -j $(JOBS)
