@@ -4,6 +4,8 @@
 // rejected text while the fields still show the previous number.
 #include "conversion/base_conversions.h"
 #include "conversion/conversion.h"
+#include "conversion/raise_sites.h"
+#include "errors/raised_error.h"
 
 namespace tallywick {
 

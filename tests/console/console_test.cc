@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/scripted_backend.h"
-#include "numtext/raised_error.h"
+#include "errors/raised_error.h"
 
 namespace tallywick {
 namespace {
