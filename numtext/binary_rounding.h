@@ -9,7 +9,8 @@
 // that is where every rounding is decided.  Finish then applies the range rule
 // of the type.  No operation has a rounding or a range check of its own; the
 // sum, the product and the quick decimal paths of ReadNumber only pick the
-// RoundToBits whose input shape suits them.
+// entry (a RoundToBits for their width, or RoundWide) whose input shape suits
+// them, so that each costs a few shifts.
 #pragma once
 
 #include <cstdint>
@@ -65,32 +66,35 @@ inline Rounded RoundToBits(std::uint64_t magnitude, int exponent) {
   return RoundNormalised<kBits>(magnitude << up, exponent - up);
 }
 
-// magnitude * 2^exponent, plus a positive amount below one unit of
-// magnitude's bit 0 when `sticky` is set.  Precondition: a sticky magnitude
-// has at least kBits + 2 bits, so that the sticky part lies wholly below the
-// rounding half.  In words of 64 bits, so that the usual shapes (a product of
-// two significands, a quotient of 64 bits) take a few shifts of one word; and
-// always inlined, as the product's few instructions would otherwise end in a
-// call.
+// (high * 2^64 + low) * 2^exponent with high != 0, plus a positive amount
+// below one unit of bit 0 when `jam` is 1: shifted up until the leading bit is
+// bit 127, then the high word down by one, with everything below jammed into
+// bit 0.  The product of two significands comes here directly.
 template <int kBits>
-[[gnu::always_inline]] inline Rounded RoundToBits(UInt128 magnitude, int exponent, bool sticky) {
-  const auto high = static_cast<std::uint64_t>(magnitude >> 64);
-  const auto low = static_cast<std::uint64_t>(magnitude);
-  const auto jam = static_cast<std::uint64_t>(sticky);
-  if (high == 0) {
-    if (low == 0) return {0, 0};
-    if ((low >> 63) == 0) {
-      const int up = __builtin_clzll(low) - 1;  // only zeros come in; the sticky part goes below them
-      return RoundNormalised<kBits>((low << up) | jam, exponent - up);
-    }
-    return RoundNormalised<kBits>((low >> 1) | (low & 1) | jam, exponent + 1);
-  }
-  // 65 bits or more: shifted up until the leading bit is bit 127, then the
-  // high word down by one, with everything below jammed into bit 0.
+inline Rounded RoundWide(std::uint64_t high, std::uint64_t low, std::uint64_t jam, int exponent) {
   const int up = __builtin_clzll(high);                              // 0 to 63
   const std::uint64_t top = (high << up) | ((low >> 1) >> (63 - up));  // no shift by 64
   const std::uint64_t below = (top & 1) | static_cast<std::uint64_t>((low << up) != 0) | jam;
   return RoundNormalised<kBits>((top >> 1) | below, exponent + 65 - up);
+}
+
+// magnitude * 2^exponent, plus a positive amount below one unit of
+// magnitude's bit 0 when `sticky` is set.  Precondition: a sticky magnitude
+// has at least kBits + 2 bits, so that the sticky part lies wholly below the
+// rounding half.  In words of 64 bits, so that the usual shapes (a quotient of
+// 64 bits, a 128-bit fraction) take a few shifts of one word.
+template <int kBits>
+inline Rounded RoundToBits(UInt128 magnitude, int exponent, bool sticky) {
+  const auto high = static_cast<std::uint64_t>(magnitude >> 64);
+  const auto low = static_cast<std::uint64_t>(magnitude);
+  const auto jam = static_cast<std::uint64_t>(sticky);
+  if (high != 0) return RoundWide<kBits>(high, low, jam, exponent);
+  if (low == 0) return {0, 0};
+  if ((low >> 63) == 0) {
+    const int up = __builtin_clzll(low) - 1;  // only zeros come in; the sticky part goes below them
+    return RoundNormalised<kBits>((low << up) | jam, exponent - up);
+  }
+  return RoundNormalised<kBits>((low >> 1) | (low & 1) | jam, exponent + 1);
 }
 
 // An exact 192-bit magnitude times 2^exponent.  Of 65 bits or more in its
@@ -131,10 +135,9 @@ namespace numtext_internal {
 
 // The range rule, once for every operation and both types: above the largest
 // raises kOutOfRange at `site`; below the smallest is 0.  `sign` is the sign
-// in bit 63.  One unsigned comparison covers both ends on the way through.
-// A zero (significand 0, exponent 0) passes it and stays positive, as there
-// is no negative zero: the sign is kept only with the significand's leading
-// bit, which every nonzero one has (no branch for it).
+// in bit 63, and 0 with a zero significand (there is no negative zero; the
+// sum never rounds a zero).  One unsigned comparison covers both ends on the
+// way through; a zero (significand 0, exponent 0) passes it.
 template <typename Number, int kBits>
 inline Number Finish(std::uint64_t sign, Rounded rounded, int site) {
   constexpr int kMin = Format<kBits>::kMinExponent;
@@ -143,17 +146,19 @@ inline Number Finish(std::uint64_t sign, Rounded rounded, int site) {
     if (rounded.exponent > Format<kBits>::kMaxExponent) Raise(kOutOfRange, site);
     return Number();
   }
-  const std::uint64_t kept_sign = sign & (rounded.significand << (64 - kBits));
-  return NumberAccess::FromBits<Number>(rounded.significand | kept_sign, rounded.exponent);
+  return NumberAccess::FromBits<Number>(rounded.significand | sign, rounded.exponent);
 }
 
-inline std::uint64_t SignBit(bool negative) { return static_cast<std::uint64_t>(negative) << 63; }
+// The sign bit for Finish: set for a negative nonzero value only.
+inline std::uint64_t SignBit(bool negative, Rounded rounded) {
+  return static_cast<std::uint64_t>(negative && rounded.significand != 0) << 63;
+}
 
 inline Double FinishDouble(bool negative, Rounded rounded, int site) {
-  return Finish<Double, 56>(SignBit(negative), rounded, site);
+  return Finish<Double, 56>(SignBit(negative, rounded), rounded, site);
 }
 inline Single FinishSingle(bool negative, Rounded rounded, int site) {
-  return Finish<Single, 24>(SignBit(negative), rounded, site);
+  return Finish<Single, 24>(SignBit(negative, rounded), rounded, site);
 }
 
 // The exact value +-magnitude * 2^exponent (+ sticky), rounded and checked.

@@ -16,6 +16,7 @@ using numtext_internal::Finish;
 using numtext_internal::FinishDouble;
 using numtext_internal::FinishSingle;
 using numtext_internal::MakeDouble;
+using numtext_internal::RoundWide;
 using numtext_internal::RoundToBits;
 
 constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
@@ -125,9 +126,11 @@ Double operator-(Double a, Double b) { return Sum(a, -b, kSiteSubtract); }
 
 Double operator*(Double a, Double b) {
   if (a.IsZero() || b.IsZero()) return Double();
-  // The product of two 56-bit significands is exact in 111 or 112 bits.
+  // The product of two 56-bit significands is exact in 111 or 112 bits, so
+  // its high word is never 0.
   const UInt128 product = UInt128{a.Significand()} * b.Significand();
-  return FinishDouble(a.Negative() != b.Negative(), RoundToBits<56>(product, a.Exponent() + b.Exponent(), false),
+  const auto high = static_cast<std::uint64_t>(product >> 64), low = static_cast<std::uint64_t>(product);
+  return FinishDouble(a.Negative() != b.Negative(), RoundWide<56>(high, low, 0, a.Exponent() + b.Exponent()),
                       kSiteMultiply);
 }
 
