@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "app/error_messages.h"
+#include "app/raise_sites.h"
 #include "calculator/calculator.h"
 #include "conversion/conversion.h"
 

@@ -9,7 +9,7 @@
 
 #include "console/console.h"
 #include "console/transfer.h"
-#include "numtext/raised_error.h"
+#include "errors/raised_error.h"
 
 namespace tallywick {
 

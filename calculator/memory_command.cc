@@ -5,7 +5,9 @@
 // F10 waits at the same prompt when the calculator comes back.
 #include "calculator/calculator.h"
 #include "calculator/calculator_frame.h"
+#include "calculator/raise_sites.h"
 #include "calculator/register_stack.h"
+#include "errors/raised_error.h"
 
 namespace tallywick {
 namespace {

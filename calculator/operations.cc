@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "calculator/raise_sites.h"
 #include "calculator/register_stack.h"
+#include "errors/raised_error.h"
 
 namespace tallywick {
 namespace {

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "console/raise_sites.h"
 #include "console/transfer.h"
-#include "numtext/raised_error.h"
+#include "errors/raised_error.h"
 
 namespace tallywick {
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "conversion/conversion_state.h"
-#include "numtext/raised_error.h"
+#include "errors/raised_error.h"
 
 namespace tallywick {
 

@@ -2,6 +2,8 @@
 // number, and on the next use puts the texts before it back.
 #include "conversion/base_conversions.h"
 #include "conversion/conversion.h"
+#include "conversion/raise_sites.h"
+#include "errors/raised_error.h"
 
 namespace tallywick {
 namespace {

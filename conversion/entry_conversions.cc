@@ -8,6 +8,8 @@
 #include "conversion/base_conversions.h"
 #include "conversion/base_entry.h"
 #include "conversion/conversion.h"
+#include "conversion/raise_sites.h"
+#include "errors/raised_error.h"
 
 namespace tallywick {
 namespace {

@@ -6,9 +6,9 @@
 #include <array>
 #include <cstdint>
 
-namespace tallywick::numtext_internal {
+#include "numtext/wide_integer.h"
 
-using UInt128 = unsigned __int128;
+namespace tallywick::numtext_internal {
 
 class BigInteger {
  public:

@@ -9,15 +9,6 @@
 namespace tallywick::numtext_internal {
 namespace {
 
-// 5^n for 0 <= n <= 55: 5^55 < 2^128 is the last that fits.
-constexpr int kMaxPowerOfFive = 55;
-constexpr std::array<UInt128, kMaxPowerOfFive + 1> kPowerOfFive = [] {
-  std::array<UInt128, kMaxPowerOfFive + 1> table{};
-  table[0] = 1;
-  for (int n = 1; n <= kMaxPowerOfFive; ++n) table[n] = table[n - 1] * 5;
-  return table;
-}();
-
 constexpr std::array<UInt128, 39> kPowerOfTen = [] {
   std::array<UInt128, 39> table{};
   table[0] = 1;
@@ -25,8 +16,9 @@ constexpr std::array<UInt128, 39> kPowerOfTen = [] {
   return table;
 }();
 
-// (upper * 2^64 + low) >> shift for shift >= 1, and the bit just below the cut.
-Scaled ShiftRight192(UInt128 upper, std::uint64_t low, int shift) {
+// value >> shift for shift >= 1, and the bit just below the cut.
+Scaled ShiftRight(UInt192 value, int shift) {
+  const auto [upper, low] = value;
   if (shift < 64) {
     return {(upper << (64 - shift)) | (low >> shift), ((low >> (shift - 1)) & 1) != 0};
   }
@@ -56,15 +48,11 @@ UInt128 PowerOfTen(int n) { return kPowerOfTen[n]; }
 Scaled ScaleByPowerOfTen(std::uint64_t significand, int exponent, int power) {
   if (power >= 0 && power <= kMaxPowerOfFive) {
     // value * 10^power = (significand * 5^power) * 2^(exponent + power), the
-    // product exact in 192 bits: upper holds bits 64 to 191, low bits 0 to 63.
-    const UInt128 five = kPowerOfFive[power];
-    const UInt128 low_product = UInt128{significand} * static_cast<std::uint64_t>(five);
-    const UInt128 high_product = UInt128{significand} * static_cast<std::uint64_t>(five >> 64);
-    const UInt128 upper = high_product + (low_product >> 64);
-    const auto low = static_cast<std::uint64_t>(low_product);
+    // product exact in 192 bits.
+    const UInt192 product = TimesPowerOfFive(significand, power);
     const int shift = exponent + power;
-    if (shift >= 0) return {((upper << 64) | low) << shift, false};  // a whole number below 2^127
-    return ShiftRight192(upper, low, -shift);
+    if (shift >= 0) return {((product.upper << 64) | product.low) << shift, false};  // a whole number below 2^127
+    return ShiftRight(product, -shift);
   }
   if (power < 0 && -power <= kMaxPowerOfFive) {
     // value / 10^t = (significand * 2^(exponent - t)) / 5^t.

@@ -3,7 +3,8 @@
 //
 // Each operation forms its exact result, or a value that rounds the same way
 // (a few guard bits and a sticky bit), and hands it to RoundToBits and Finish
-// (binary_rounding.h), where the tie-to-even step and the range rule live.
+// (binary_rounding.h), where the tie-to-even step and the range rule live: no
+// operation here rounds or checks the range on its own.
 
 
 #include "numtext/binary_rounding.h"
@@ -11,9 +12,11 @@
 
 namespace tallywick {
 
+using numtext_internal::Finish;
 using numtext_internal::FinishDouble;
 using numtext_internal::FinishSingle;
 using numtext_internal::MakeDouble;
+using numtext_internal::RoundWide;
 using numtext_internal::RoundToBits;
 
 constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
@@ -89,16 +92,6 @@ struct Ordered {
 // A sum with a zero operand is the other operand.
 inline Double SumWithZero(Double a, Double b) { return b.IsZero() ? a : b; }
 
-// The range rule for a nonzero rounded sum: one unsigned comparison covers
-// both ends on the way through.
-inline Double FinishSum(std::uint64_t sign, numtext_internal::Rounded rounded, int site) {
-  using Format = numtext_internal::DoubleFormat;
-  constexpr auto kSpan = static_cast<unsigned>(Format::kMaxExponent - Format::kMinExponent);
-  if (static_cast<unsigned>(rounded.exponent - Format::kMinExponent) > kSpan) [[unlikely]]
-    return FinishDouble(sign != 0, rounded, site);
-  return NumberAccess::FromBits<Double>(rounded.significand | sign, rounded.exponent);
-}
-
 // a + b, the exact sum rounded; a - b is a + (-b).
 [[gnu::always_inline]] inline Double Sum(Double a, Double b, int site) {
   // One test for both zeros: bitwise on purpose, so that there is one branch.
@@ -123,7 +116,7 @@ inline Double FinishSum(std::uint64_t sign, numtext_internal::Rounded rounded, i
   const std::uint64_t sign = ((o.big_sign ^ static_cast<std::uint64_t>(flip)) >> 63) << 63;
   // Now 0 <= result < 2^63, and the exact sum rounds as result * 2^(big_exponent - 6) does.
   if (result == 0) [[unlikely]] return Double();
-  return FinishSum(sign, RoundToBits<56>(static_cast<std::uint64_t>(result), o.big_exponent - 6), site);
+  return Finish<Double, 56>(sign, RoundToBits<56>(static_cast<std::uint64_t>(result), o.big_exponent - 6), site);
 }
 
 }  // namespace
@@ -133,18 +126,11 @@ Double operator-(Double a, Double b) { return Sum(a, -b, kSiteSubtract); }
 
 Double operator*(Double a, Double b) {
   if (a.IsZero() || b.IsZero()) return Double();
-  // The product of two 56-bit significands is exact in 111 or 112 bits; its
-  // top 56 bits are kept, the 55 or 56 below them decide the rounding.
+  // The product of two 56-bit significands is exact in 111 or 112 bits, so
+  // its high word is never 0.
   const UInt128 product = UInt128{a.Significand()} * b.Significand();
-  const auto high = static_cast<std::uint64_t>(product >> 64);  // in [2^46, 2^48)
-  const auto low = static_cast<std::uint64_t>(product);
-  const int drop = 55 + static_cast<int>(high >> 47);
-  std::uint64_t kept = (high << (64 - drop)) | (low >> drop);
-  const std::uint64_t rest = low & ((std::uint64_t{1} << drop) - 1);
-  const std::uint64_t half = std::uint64_t{1} << (drop - 1);
-  kept += numtext_internal::RoundsUp(rest > half, rest == half, (kept & 1) != 0) ? 1 : 0;
-  const int carry = static_cast<int>(kept >> 56);
-  return FinishDouble(a.Negative() != b.Negative(), {kept >> carry, a.Exponent() + b.Exponent() + drop + carry},
+  const auto high = static_cast<std::uint64_t>(product >> 64), low = static_cast<std::uint64_t>(product);
+  return FinishDouble(a.Negative() != b.Negative(), RoundWide<56>(high, low, 0, a.Exponent() + b.Exponent()),
                       kSiteMultiply);
 }
 

@@ -12,7 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "numtext/raised_error.h"
+#include "errors/raised_error.h"
+#include "numtext/raise_sites.h"
 
 namespace tallywick {
 

@@ -5,27 +5,33 @@
 //   - up to 19 digits and a power from 0 to 38: digits * 5^power is exact in
 //     192 bits, and rounds directly;
 //   - up to 19 digits and a negative power: the digits times a 128-bit
-//     truncated 1/5^t lies within 2^64 units above the truncated product; unless
-//     that band holds the rounding half, the rounding is decided;
-//   - otherwise (more digits, or the band holds the half): big integers, the
-//     exact quotient and a sticky remainder.
+//     truncated 1/5^t gives a narrow band that holds the exact value; when both
+//     ends of the band round to the same Double, that is the answer;
+//   - otherwise (more digits, or a band that straddles a rounding half): big
+//     integers, the exact quotient and a sticky remainder.
+// Every path ends in RoundToBits and Finish (binary_rounding.h), which decide
+// the rounding and the range for all of them.
 
 #include <array>
 #include <string_view>
 
 #include "numtext/big_integer.h"
 #include "numtext/binary_rounding.h"
+#include "numtext/decimal_scaling.h"
 #include "numtext/numtext.h"
+#include "numtext/wide_integer.h"
 
 namespace tallywick {
 namespace {
 
 using numtext_internal::BigInteger;
-using numtext_internal::BitLength;
 using numtext_internal::FinishDouble;
 using numtext_internal::MakeDouble;
+using numtext_internal::MultiplyWide;
 using numtext_internal::Rounded;
 using numtext_internal::RoundToBits;
+using numtext_internal::TimesPowerOfFive;
+using numtext_internal::UInt192;
 
 // A midpoint between two neighbouring doubles has at most 146 significant
 // digits ((2^57 - 1) * 5^184 < 10^146), so 200 kept digits and a note that
@@ -139,47 +145,28 @@ constexpr ReciprocalTable kReciprocal = [] {
   return table;
 }();
 
-constexpr std::array<UInt128, 39> kPowerOfFive = [] {
-  std::array<UInt128, 39> table{};
-  table[0] = 1;
-  for (int n = 1; n <= 38; ++n) table[n] = table[n - 1] * 5;
-  return table;
-}();
-
 // digits * 10^power with power in [0, 38]: digits * 5^power (below 2^153) is
 // exact in 192 bits.
 Rounded ScaleUp(std::uint64_t digits, int power) {
-  const UInt128 five = kPowerOfFive[power];
-  const UInt128 low = UInt128{digits} * static_cast<std::uint64_t>(five);
-  const UInt128 high = UInt128{digits} * static_cast<std::uint64_t>(five >> 64);
-  const UInt128 upper = high + (low >> 64);
-  return RoundToBits<56>(static_cast<std::uint64_t>(upper >> 64), static_cast<std::uint64_t>(upper),
-                         static_cast<std::uint64_t>(low), power);
+  static_assert(kOverflowPower - 1 <= numtext_internal::kMaxPowerOfFive);
+  return RoundToBits<56>(TimesPowerOfFive(digits, power), power);
 }
 
-// digits / 10^t with t in [1, 60], when decided; false when the truncated
-// product is too near the rounding half.
+// digits / 10^t with t in [1, 60], when decided; false when the band that
+// holds the exact value straddles a rounding half.
 bool ScaleDown(std::uint64_t digits, int t, Rounded& result) {
   // w in [2^63, 2^64); z = w * R_t in [2^190, 2^192).  The exact w / 5^t,
-  // scaled like z, lies in [z, z + w), so less than 2^64 above z.
+  // scaled like z, lies in [z, z + w), so less than 2^64 above z: in units of
+  // 2^64, from z.upper to below z.upper + 2.  Rounding keeps the order, so
+  // when z.upper and the values just above z.upper + 1 (the sticky bit) round
+  // alike, so does everything between.
   const int left = __builtin_clzll(digits);
-  const std::uint64_t w = digits << left;
-  const UInt128 reciprocal = kReciprocal.significand[t];
-  const UInt128 low = UInt128{w} * static_cast<std::uint64_t>(reciprocal);
-  const UInt128 high = UInt128{w} * static_cast<std::uint64_t>(reciprocal >> 64);
-  const UInt128 upper = high + (low >> 64);  // z >> 64, below 2^128
-  const int drop = 64 + BitLength(upper) - 56;  // 135 or 136 bits below the significand
-  std::uint64_t kept = static_cast<std::uint64_t>(upper >> (drop - 64));
-  // Everything below the significand, in units of 2^64, against the half.
-  const UInt128 rest = upper & ((UInt128{1} << (drop - 64)) - 1);
-  const UInt128 half = UInt128{1} << (drop - 65);
-  if (rest == half || rest + 1 == half) return false;  // the band [z, z + 2^64) may hold the half
-  int exponent = drop - left - t + kReciprocal.exponent[t];
-  if (rest > half && ++kept == (std::uint64_t{1} << 56)) {
-    kept >>= 1;
-    ++exponent;
-  }
-  result = {kept, exponent};
+  const UInt192 z = MultiplyWide(digits << left, kReciprocal.significand[t]);
+  const int exponent = 64 - left - t + kReciprocal.exponent[t];
+  const Rounded low = RoundToBits<56>(z.upper, exponent, false);
+  const Rounded high = RoundToBits<56>(z.upper + 1, exponent, true);  // no carry out: z < 2^192 - 2^128
+  if (low != high) return false;
+  result = low;
   return true;
 }
 

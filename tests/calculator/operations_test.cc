@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calculator/operations.h"
+#include "calculator/raise_sites.h"
 #include "calculator/register_stack.h"
 
 namespace tallywick {

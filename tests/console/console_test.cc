@@ -6,8 +6,8 @@
 #include <string>
 
 #include "console/scripted_backend.h"
+#include "errors/raised_error.h"
 #include "tests/support/page_text.h"
-#include "numtext/raised_error.h"
 
 namespace tallywick {
 namespace {

@@ -3,6 +3,9 @@
 
 #include <gmpxx.h>
 
+#include <random>
+#include <string>
+
 #include "numtext/big_integer.h"
 #include "numtext/decimal_scaling.h"
 
@@ -53,6 +56,36 @@ TEST(InternalsTest, ScalingAgreesOnBothPaths) {
   EXPECT_EQ(DecimalExponent(1, 0), 0);
   EXPECT_EQ(DecimalExponent(10, 0), 1);
   EXPECT_EQ(DecimalExponent(9, 0), 0);
+
+  // Every path against exact rationals: powers of ten up (the 192-bit
+  // product with 5^n), down (a division by 5^t) and beyond 5^55 (big
+  // integers), on values over the whole range, wherever the whole part stays
+  // below 2^127.
+  std::mt19937_64 generator(1955);
+  int checked = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const std::uint64_t significand = (std::uint64_t{1} << 55) | (generator() >> 9);
+    const int exponent = static_cast<int>(generator() % 255) - 183;
+    const int power = static_cast<int>(generator() % 141) - 70;
+    mpq_class exact(mpz_class(std::to_string(significand)));
+    if (exponent >= 0) exact *= mpq_class(mpz_class(1) << exponent);
+    else exact /= mpq_class(mpz_class(1) << -exponent);
+    mpz_class ten;
+    mpz_ui_pow_ui(ten.get_mpz_t(), 10, static_cast<unsigned long>(power < 0 ? -power : power));
+    if (power >= 0) exact *= mpq_class(ten);
+    else exact /= mpq_class(ten);
+    mpz_class whole;
+    mpz_fdiv_q(whole.get_mpz_t(), exact.get_num_mpz_t(), exact.get_den_mpz_t());
+    if (mpz_sizeinbase(whole.get_mpz_t(), 2) >= 127) continue;
+    const bool half_or_more = exact - mpq_class(whole) >= mpq_class(1, 2);
+    const Scaled scaled = ScaleByPowerOfTen(significand, exponent, power);
+    const auto high = static_cast<std::uint64_t>(scaled.whole >> 64), low = static_cast<std::uint64_t>(scaled.whole);
+    const mpz_class result = (mpz_class(std::to_string(high)) << 64) + mpz_class(std::to_string(low));
+    EXPECT_TRUE(result == whole && scaled.half_or_more == half_or_more)
+        << significand << " * 2^" << exponent << " * 10^" << power;
+    ++checked;
+  }
+  EXPECT_GT(checked, 5000);
 }
 
 }  // namespace
