@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "console/exit_status.h"
 #include "tests/terminal/recorded_run.h"
 #include "tests/terminal/subprocess.h"
 #include "tests/terminal/tmux_session.h"
@@ -261,7 +262,7 @@ TEST(UnusableTerminalTest, ATerminalThatCannotPlaceTheCursorIsAClearError) {
   TmuxSession session(run.Command("dumb", kKeyshow));
   const auto status = run.WaitForStatus();
   ASSERT_TRUE(status.has_value()) << session.Dump();
-  EXPECT_EQ(*status, 2);
+  EXPECT_EQ(*status, kExitUsage);
   EXPECT_EQ(run.SttyAfter(), run.SttyBefore());
   EXPECT_TRUE(session.WaitForRowToBe(2, "keyshow: the terminal type 'dumb' cannot place the cursor"))
       << session.Dump();

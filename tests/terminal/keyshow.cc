@@ -10,13 +10,14 @@
 // A key without a PC scan code of its own (0;255) also rings the bell.
 //
 // It ends when "q" is typed twice in a row, so that every other key (a lone
-// Esc and Ctrl-C included) can be shown.  Exit status 0 then, 3 when the
-// terminal went away, 2 when the terminal could not be taken over.
+// Esc and Ctrl-C included) can be shown.  It exits with kExitNormal then, kExitTerminalClosed when
+// the terminal went away, kExitUsage when the terminal could not be taken over.
 #include <cstdio>
 #include <deque>
 #include <string>
 
 #include "console/console.h"
+#include "console/exit_status.h"
 #include "console/terminal_backend.h"
 #include "console/transfer.h"
 
@@ -86,7 +87,7 @@ int Run() {
   WriteAt(console, 2, "COUNT 0");
   DrawSamples(console);
   ShowKeys(console);
-  return 0;
+  return kExitNormal;
 }
 
 }  // namespace
@@ -97,7 +98,7 @@ int main() {
     return tallywick::Run();
   } catch (const tallywick::TerminalError& error) {
     std::fprintf(stderr, "keyshow: %s\n", error.what());
-    return 2;
+    return tallywick::kExitUsage;
   } catch (const tallywick::ProgramEnd& end) {
     return end.status;
   }

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "console/exit_status.h"
 #include "tests/support/pty_program.h"
 #include "tests/terminal/recorded_run.h"
 #include "tests/terminal/subprocess.h"
@@ -43,7 +44,7 @@ TEST_P(ProgramTest, TitleThenCalculatorThenEscEndsWithTheTerminalGivenBack) {
   session.SendKeys({"Escape"});
   const auto status = run.WaitForStatus();
   ASSERT_TRUE(status.has_value()) << session.Dump();
-  EXPECT_EQ(*status, 0);
+  EXPECT_EQ(*status, kExitNormal);
   EXPECT_EQ(run.SttyAfter(), run.SttyBefore());
   if (alternate_screen) {
     EXPECT_TRUE(session.WaitForRowToBe(1, "BEFORE RUN")) << session.Dump();  // the main screen is back
@@ -77,13 +78,13 @@ TEST(NoMouseTest, NoMouseReportsAreAskedFor) {
 
 TEST(NoTerminalTest, StandardInputNotATerminalIsStatus2WithAMessage) {
   const CommandResult result = RunCommand({kTallywick});
-  EXPECT_EQ(result.ExitStatus(), 2);
+  EXPECT_EQ(result.ExitStatus(), kExitUsage);
   EXPECT_NE(result.err.find("terminal"), std::string::npos) << result.err;
   EXPECT_EQ(result.out, "");
 }
 
 // The terminal closed under the program (SIGHUP ignored, as under nohup):
-// it ends with status 3, "the terminal was closed".
+// it ends with kExitTerminalClosed.
 TEST(HangupTest, TheProgramEndsWithStatus3WhenTheTerminalGoesAway) {
   PtyOptions options;
   options.argv = {kTallywick};
@@ -94,7 +95,7 @@ TEST(HangupTest, TheProgramEndsWithStatus3WhenTheTerminalGoesAway) {
   const std::optional<Ending> ending = run.WaitForEnd();
   ASSERT_TRUE(ending.has_value()) << "the program did not end when its terminal went away";
   ASSERT_TRUE(WIFEXITED(ending->wait_status)) << DescribeStatus(ending->wait_status);
-  EXPECT_EQ(WEXITSTATUS(ending->wait_status), 3);
+  EXPECT_EQ(WEXITSTATUS(ending->wait_status), kExitTerminalClosed);
 }
 
 }  // namespace
