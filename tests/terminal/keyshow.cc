@@ -18,6 +18,7 @@
 
 #include "console/console.h"
 #include "console/exit_status.h"
+#include "console/key_code.h"
 #include "console/terminal_backend.h"
 #include "console/transfer.h"
 
@@ -26,12 +27,6 @@ namespace {
 
 constexpr int kHistoryTop = 6;
 constexpr int kHistoryRows = kRows - kHistoryTop + 1;
-
-// "49" for an ordinary key, "0;59" for an extended one.
-std::string KeyText(const KeyCode& key) {
-  if (IsExtendedKey(key)) return "0;" + std::to_string(ScanCodeOf(key));
-  return std::to_string(static_cast<unsigned char>(key[0]));
-}
 
 void WriteAt(Console& console, int row, const std::string& text) {
   console.MoveCursor(row, 1);
@@ -67,9 +62,9 @@ void ShowKeys(Console& console) {
     last_was_q = is_q;
     if (ScanCodeOf(key) == scan::kUnknown) console.Beep();
     ++count;
-    WriteAt(console, 1, "KEY " + KeyText(key));
+    WriteAt(console, 1, "KEY " + KeyNotation(key));
     WriteAt(console, 2, "COUNT " + std::to_string(count));
-    history.push_back(std::to_string(count) + " KEY " + KeyText(key));
+    history.push_back(std::to_string(count) + " KEY " + KeyNotation(key));
     if (static_cast<int>(history.size()) > kHistoryRows) history.pop_front();
     for (int i = 0; i < static_cast<int>(history.size()); ++i) {
       WriteAt(console, kHistoryTop + i, history[i]);
