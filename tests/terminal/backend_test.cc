@@ -83,13 +83,7 @@ TEST_P(NormalEndTest, TerminalIsGivenBackAsFound) {
 INSTANTIATE_TEST_SUITE_P(Terms, NormalEndTest,
                          ::testing::Values("xterm-256color", "screen-256color", "linux",
                                            "rxvt-unicode-256color"),
-                         [](const auto& case_info) {
-                           std::string name = case_info.param;
-                           for (char& c : name) {
-                             if (c == '-') c = '_';
-                           }
-                           return name;
-                         });
+                         [](const auto& case_info) { return TermTestName(case_info.param); });
 
 class SignalTest : public RecordedKeyshow, public ::testing::WithParamInterface<int> {};
 
@@ -224,13 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
         ColourCase{"linux", "\033[7m", "\033[0;1m\033[37m\033[40m"},
         // No colours: reverse and bold.
         ColourCase{"vt100", "\033[7m", "\033[0;1m"}),
-    [](const auto& case_info) {
-      std::string name = case_info.param.term;
-      for (char& c : name) {
-        if (c == '-') c = '_';
-      }
-      return name;
-    });
+    [](const auto& case_info) { return TermTestName(case_info.param.term); });
 
 // Row 4 of keyshow: ╔═╗║┌─┐│±►◄↑→←√ⁿ² (code page 437).
 TEST_F(RecordedKeyshow, CodePage437IsShownAsUnicodeInAUtf8Locale) {

@@ -56,13 +56,7 @@ TEST_P(ProgramTest, TitleThenCalculatorThenEscEndsWithTheTerminalGivenBack) {
 
 INSTANTIATE_TEST_SUITE_P(Terms, ProgramTest,
                          ::testing::Values("xterm-256color", "tmux-256color", "linux"),
-                         [](const auto& case_info) {
-                           std::string name = case_info.param;
-                           for (char& c : name) {
-                             if (c == '-') c = '_';
-                           }
-                           return name;
-                         });
+                         [](const auto& case_info) { return TermTestName(case_info.param); });
 
 // --no-mouse asks the terminal for nothing: its own use of the mouse stays.
 TEST(NoMouseTest, NoMouseReportsAreAskedFor) {
