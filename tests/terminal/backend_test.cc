@@ -77,7 +77,7 @@ class NormalEndTest : public RecordedKeyshow, public ::testing::WithParamInterfa
 TEST_P(NormalEndTest, TerminalIsGivenBackAsFound) {
   Start(GetParam());
   session_->SendKeys({"q", "q"});
-  ExpectEndedAndRestored(0);
+  ExpectEndedAndRestored(kExitNormal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Terms, NormalEndTest,
@@ -127,7 +127,7 @@ TEST_F(RecordedKeyshow, StopGivesTheTerminalBackAndContinueTakesItAgain) {
   session_->SendKeys({"b"});  // one byte, no Enter: raw mode is back
   EXPECT_TRUE(session_->WaitForRowToBe(1, "KEY 98")) << session_->Dump();
   session_->SendKeys({"q", "q"});
-  ExpectEndedAndRestored(0);
+  ExpectEndedAndRestored(kExitNormal);
 }
 
 // A stop the program cannot catch: continued, it puts raw mode back (the
@@ -146,7 +146,7 @@ TEST_F(RecordedKeyshow, ContinueAfterAnUncatchableStopRestoresRawModeAndScreen) 
   session_->SendKeys({"x"});
   EXPECT_TRUE(session_->WaitForRowToBe(1, "KEY 120")) << session_->Dump();
   session_->SendKeys({"q", "q"});
-  ExpectEndedAndRestored(0);
+  ExpectEndedAndRestored(kExitNormal);
 }
 
 // Keys typed while the notice shows are dropped, not kept to run blind once
@@ -164,7 +164,7 @@ TEST_F(RecordedKeyshow, ATerminalTooSmallShowsANoticeAndDropsKeys) {
     return screen.size() > 5 && screen[1] == "COUNT 1" && screen[5] == "1 KEY 98";
   })) << session_->Dump();
   session_->SendKeys({"q", "q"});
-  ExpectEndedAndRestored(0);
+  ExpectEndedAndRestored(kExitNormal);
 }
 
 // Where the cursor cannot be hidden it stands on the page's last cell, after
@@ -177,7 +177,7 @@ TEST_F(RecordedKeyshow, ACursorThatCannotBeHiddenIsParkedOnTheLastCell) {
   ASSERT_TRUE(session_->WaitForRowToBe(1, "KEY 97")) << session_->Dump();
   EXPECT_TRUE(PollUntil(parked)) << session_->Format("#{cursor_flag} #{cursor_y} #{cursor_x}");
   session_->SendKeys({"q", "q"});
-  ExpectEndedAndRestored(0);
+  ExpectEndedAndRestored(kExitNormal);
 }
 
 // Row 3 of keyshow: "NORMAL " in 7 on 0, "REVERSE" in 0 on 7, " BRIGHT" in 15 on 0.
@@ -242,7 +242,7 @@ TEST_F(RecordedKeyshow, AMissingDescriptionFallsBackAndRuns) {
   session_->SendKeys({"S-F2"});
   EXPECT_TRUE(session_->WaitForRowToBe(1, "KEY 0;85")) << session_->Dump();
   session_->SendKeys({"q", "q"});
-  ExpectEndedAndRestored(0);
+  ExpectEndedAndRestored(kExitNormal);
 }
 
 TEST(UnusableTerminalTest, ATerminalThatCannotPlaceTheCursorIsAClearError) {
