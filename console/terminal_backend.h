@@ -5,7 +5,7 @@
 // with the cursor hidden, and reports mouse buttons where it can.  It is given back as it was found by Restore() or
 // the destructor, by ending and crash signals (which then take their default
 // action), before the program stops on SIGTSTP, and when the terminal goes
-// away (the program then ends with ProgramEnd{3}).  Unread input is dropped
+// away (the program then ends with ProgramEnd{kExitTerminalClosed}).  Unread input is dropped
 // when it is given back for good.
 //
 // Two keys belong to the terminal layer and never reach a screen: Ctrl-L
@@ -46,7 +46,7 @@ class TerminalBackend : public ConsoleBackend {
   // back-end shows and reads nothing.
   void Restore();
 
-  // ConsoleBackend.  Both throw ProgramEnd{3} when the terminal has gone
+  // ConsoleBackend.  Both throw ProgramEnd{kExitTerminalClosed} when the terminal has gone
   // away.
   std::optional<InputEvent> NextEvent() override;
   void WaitForInput(const Page& visible) override;

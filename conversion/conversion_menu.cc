@@ -19,7 +19,7 @@ void Conversion::ConversionMenu() {
       const ActiveZoneGroup choices(console_, kMenuChoiceZones);
       ReadEntryKey();
     }
-    // "1" to "5" choose; Enter and Backspace show the prompt again.
+    // A choice of the legend runs; Enter and Backspace show the prompt again.
     RunMenuChoice(entry_.key);
   }
 }

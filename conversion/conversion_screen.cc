@@ -36,6 +36,12 @@ bool IsDividerRow(int row) {
 
 std::span<const KeyLegend> ConversionMenuLegend() { return kMenuLegend; }
 
+bool IsMenuChoice(char key) {
+  return std::any_of(kMenuLegend.begin(), kMenuLegend.end(), [key](const KeyLegend& legend) {
+    return legend.zones == kMenuChoiceZones && legend.key == CharacterKey(key);
+  });
+}
+
 void Conversion::DrawConversionScreen() {
   console_.ClearPage();
   WriteAt(kConvBoxTopRow, 1, cp437::kTopLeft + std::string(BoxDash77) + cp437::kTopRight);

@@ -51,6 +51,10 @@ extern const std::string_view ConvRuleFrame;
 // The menu on rows 3 to 7: the five choices and F10, one row per key cap.
 std::span<const KeyLegend> ConversionMenuLegend();
 
+// Whether `key` is one of the menu's choices: a cap of the legend in the
+// choices' zone group.
+bool IsMenuChoice(char key);
+
 // The zones of the five choices, which act only while the menu waits for a
 // choice (a screen's own group number; the calculator's differ).
 inline constexpr ZoneGroup kMenuChoiceZones = 2;

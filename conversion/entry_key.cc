@@ -5,16 +5,17 @@
 #include "console/key_code.h"
 #include "conversion/conversion.h"
 #include "conversion/conversion_frame.h"
+#include "conversion/conversion_tables.h"
 
 namespace tallywick {
 namespace {
 
 constexpr int kF10 = 10;
 
-// The characters each ConvEntryMode takes: the menu its five choices, an
-// entry what its base's row allows.
+// The characters each ConvEntryMode takes: the menu the choices of its
+// legend, an entry what its base's row allows.
 bool Accepted(EntryMode mode, std::string_view text, char c) {
-  if (mode == EntryMode::kMenuChoice) return c >= '1' && c <= '5';
+  if (mode == EntryMode::kMenuChoice) return IsMenuChoice(c);
   return EntryTakes(BaseEntryFor(mode), text, c);
 }
 

@@ -42,8 +42,8 @@ class SilentRun {
   const Console& ConsoleOf() const { return *console_; }
 
   // Runs the steps from that moment.  A good run (every step taken) gives
-  // status 0 and no message; a shown error message gives status 1 and the
-  // message, trimmed; a refused key gives status 2 and `refused`, called
+  // kExitNormal and no message; a shown error message gives kExitFatalError
+  // and the message, trimmed; a refused key gives kExitUsage and `refused`, called
   // with the word it belongs to.
   ShellAnswer Run(const std::function<std::string(int word)>& refused);
 

@@ -10,6 +10,7 @@
 
 #include "calculator/calculator.h"
 #include "console/display_pages.h"
+#include "console/exit_status.h"
 #include "console/scripted_backend.h"
 #include "conversion/conversion.h"
 #include "tests/support/footprint.h"
@@ -113,7 +114,7 @@ TEST_F(ProgramTest, AnUnknownCodeEndsTheProgramWithTheReport) {
     program->ErrorDispatch(RaisedError{7, 1000});
     FAIL() << "the report did not end the program";
   } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.status, 1);
+    EXPECT_EQ(end.status, kExitFatalError);
   }
   EXPECT_EQ(console.VisiblePage(), 0);
   EXPECT_EQ(RowText(console.PageCells(0), 1, 1, 26), "ERROR  7 ERROR LINE  1000 ");

@@ -8,12 +8,14 @@
 #include "conversion/conversion.h"
 #include "tests/conversion/conversion_fixture.h"
 #include "tests/support/key_script.h"
+#include "tests/support/start_modes.h"
 
 namespace tallywick {
 namespace {
 
-constexpr std::uint8_t kMultiPageByte = 0x2D;
-constexpr std::uint8_t kSinglePageByte = 0x6D;
+using testing::kStartModes;
+using testing::StartMode;
+using testing::StartModeName;
 
 const std::string kF10 = "<F10>";
 
@@ -22,7 +24,7 @@ const std::string kF10 = "<F10>";
 // two extended keys are one chunk, and each extended key one of its own.
 class ProgramRun {
  public:
-  explicit ProgramRun(std::uint8_t equipment_byte = kMultiPageByte)
+  explicit ProgramRun(std::uint8_t equipment_byte = ProgramOptions{}.equipment_byte)
       : program(console, ProgramOptions{equipment_byte}) {
     backend.Attach(&console);
     backend.TypeText(" ");
@@ -55,14 +57,7 @@ class ProgramRun {
   Program program;
 };
 
-struct ModeCase {
-  const char* name;
-  std::uint8_t equipment_byte;
-};
-
-void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
-
-class BothModes : public ::testing::TestWithParam<ModeCase> {};
+class BothModes : public ::testing::TestWithParam<StartMode> {};
 
 // A number half typed on the calculator is kept across a conversion.
 TEST_P(BothModes, TypingGoesOnAfterAConversion) {
@@ -73,10 +68,7 @@ TEST_P(BothModes, TypingGoesOnAfterAConversion) {
   EXPECT_EQ(run.program.conversion().State().hex_text, "FF");
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, BothModes,
-                         ::testing::Values(ModeCase{"multi_page", kMultiPageByte},
-                                           ModeCase{"single_page", kSinglePageByte}),
-                         [](const auto& case_info) { return std::string(case_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, BothModes, ::testing::ValuesIn(kStartModes), StartModeName);
 
 // The first switch in multi-page mode shows the template with empty fields.
 TEST(MultiPageMode, TheFirstSwitchShowsEmptyResultFields) {
@@ -107,7 +99,7 @@ TEST(MultiPageMode, TheConversionPageKeepsEverythingAcrossSwitches) {
 
 // In single-page mode each switch draws the page again and shows the texts.
 TEST(SinglePageMode, TheFirstSwitchShowsTheStartTexts) {
-  ProgramRun run(kSinglePageByte);
+  ProgramRun run(kSinglePageEquipmentByte);
   run.Run(kF10);
   EXPECT_EQ(run.console.VisiblePage(), 0);
   EXPECT_EQ(run.console.ReadCharAt(1, 31), 'o');
@@ -118,7 +110,7 @@ TEST(SinglePageMode, TheFirstSwitchShowsTheStartTexts) {
 }
 
 TEST(SinglePageMode, EachSwitchRedrawsTheCurrentTexts) {
-  ProgramRun run(kSinglePageByte);
+  ProgramRun run(kSinglePageEquipmentByte);
   run.Run(kF10 + "2ff<Enter>5" + kF10 + kF10);
   EXPECT_EQ(run.Text(0, 15, 21, 42), " " + Padded("   -255.", 21));
   EXPECT_EQ(run.Text(0, 15, 53, 78), Padded("1111 1111 0000 0001 ", 26));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "console/exit_status.h"
 #include "tests/terminal/recorded_run.h"
 #include "tests/terminal/tmux_session.h"
 
@@ -115,7 +116,7 @@ TEST_F(ConversionTerminal, TheComplementTogglesAndComesBack) {
 
 class TerminalEscape : public ConversionTerminal, public ::testing::WithParamInterface<std::vector<std::string>> {};
 
-// Esc at the menu or in an entry: the program ends with status 0, the
+// Esc at the menu or in an entry: the program ends with kExitNormal, the
 // terminal's modes, main screen and cursor are as before.
 TEST_P(TerminalEscape, EndsTheProgramWithTheTerminalGivenBack) {
   std::vector<std::string> keys = GetParam();
@@ -123,7 +124,7 @@ TEST_P(TerminalEscape, EndsTheProgramWithTheTerminalGivenBack) {
   session.SendKeys(keys);
   const std::optional<int> status = run.WaitForStatus();
   ASSERT_TRUE(status.has_value()) << session.Dump();
-  EXPECT_EQ(*status, 0);
+  EXPECT_EQ(*status, kExitNormal);
   EXPECT_EQ(run.SttyAfter(), run.SttyBefore());
   EXPECT_TRUE(session.WaitForRow(1, "BEFORE RUN")) << session.Dump();
   EXPECT_EQ(session.Format("#{alternate_on}"), "0");

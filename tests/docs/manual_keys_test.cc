@@ -18,11 +18,6 @@
 namespace tallywick {
 namespace {
 
-const ManualPage& Manual() {
-  static const ManualPage page = ManualPage::Load(TALLYWICK_DOCS_DIR "/tallywick.1");
-  return page;
-}
-
 // A place in the program and the keys that reach it; `tail` is typed after
 // the key tried, so that a key whose effect is not yet on show (a digit typed
 // before the point, an operation key) shows it.
@@ -168,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Places, KeysOfAPlaceTest, ::testing::ValuesIn(Places())
 // The key names of the items of one subsection of KEYS: "0–9, ." names two.
 std::multiset<std::string> ManualKeyNames(const std::string& subsection) {
   std::multiset<std::string> names;
-  for (const ManualTag& tag : Manual().TagsOf("KEYS", subsection)) {
+  for (const ManualTag& tag : ManualPage::Project().TagsOf("KEYS", subsection)) {
     std::string_view rest = tag.upright;
     while (!rest.empty()) {
       const std::size_t comma = rest.find(", ");
@@ -188,7 +183,7 @@ std::string Joined(const std::set<std::string>& names) {
 TEST(ManualKeysTest, EachSubsectionNamesItsKeysOnceAndNoOthers) {
   std::map<std::string, std::set<std::string>> expected;
   for (const ListedKey& key : ListedKeys()) expected[key.subsection].insert(key.name);
-  for (const std::string& subsection : Manual().SubsectionsOf("KEYS")) {
+  for (const std::string& subsection : ManualPage::Project().SubsectionsOf("KEYS")) {
     const std::multiset<std::string> named = ManualKeyNames(subsection);
     const std::set<std::string>& wanted = expected[subsection];
     std::set<std::string> missing, extra, twice;

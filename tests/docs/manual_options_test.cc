@@ -12,11 +12,6 @@
 namespace tallywick {
 namespace {
 
-const ManualPage& Manual() {
-  static const ManualPage page = ManualPage::Load(TALLYWICK_DOCS_DIR "/tallywick.1");
-  return page;
-}
-
 std::set<std::string> TableOptionNames() {
   std::set<std::string> names;
   for (const OptionSpec& option : kOptionTable) names.emplace(option.name);
@@ -33,27 +28,27 @@ std::set<std::string> OptionsNamedIn(const std::string& text) {
 
 TEST(ManualPageTest, DescribesEachOptionOfTheTableInItsOwnItem) {
   std::vector<std::string> described;
-  for (const ManualTag& tag : Manual().TagsOf("OPTIONS")) described.push_back(tag.text);
+  for (const ManualTag& tag : ManualPage::Project().TagsOf("OPTIONS")) described.push_back(tag.text);
   std::vector<std::string> expected;
   for (const OptionSpec& option : kOptionTable) expected.push_back(OptionForm(option));
   EXPECT_EQ(described, expected);
 }
 
 TEST(ManualPageTest, NamesNoOptionTheProgramLacks) {
-  EXPECT_EQ(OptionsNamedIn(Manual().Text()), TableOptionNames());
-  EXPECT_EQ(OptionsNamedIn(Manual().SectionText("SYNOPSIS")), TableOptionNames());
+  EXPECT_EQ(OptionsNamedIn(ManualPage::Project().Text()), TableOptionNames());
+  EXPECT_EQ(OptionsNamedIn(ManualPage::Project().SectionText("SYNOPSIS")), TableOptionNames());
 }
 
 TEST(ManualPageTest, ListsEachExitStatus) {
   std::vector<std::string> listed;
-  for (const ManualTag& tag : Manual().TagsOf("EXIT STATUS")) listed.push_back(tag.text);
+  for (const ManualTag& tag : ManualPage::Project().TagsOf("EXIT STATUS")) listed.push_back(tag.text);
   const std::vector<std::string> expected = {std::to_string(kExitNormal), std::to_string(kExitFatalError),
                                              std::to_string(kExitUsage), std::to_string(kExitTerminalClosed)};
   EXPECT_EQ(listed, expected);
 }
 
 TEST(ManualPageTest, CarriesTheProgramsVersion) {
-  const std::vector<std::string>& title = Manual().TitleWords();
+  const std::vector<std::string>& title = ManualPage::Project().TitleWords();
   ASSERT_GE(title.size(), 4u);
   EXPECT_EQ(title[0], "TALLYWICK");
   EXPECT_EQ(title[1], "1");

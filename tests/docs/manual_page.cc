@@ -128,6 +128,11 @@ std::string ResolveEscapes(std::string_view text, bool upright_only) {
   return out;
 }
 
+const ManualPage& ManualPage::Project() {
+  static const ManualPage page = Load(TALLYWICK_DOCS_DIR "/tallywick.1");
+  return page;
+}
+
 ManualPage ManualPage::Load(const std::string& path) {
   std::ifstream file(path);
   if (!file) throw std::runtime_error("cannot read " + path);

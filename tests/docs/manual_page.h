@@ -18,6 +18,8 @@ struct ManualTag {
 
 class ManualPage {
  public:
+  // The project's own page, docs/tallywick.1, read once.
+  static const ManualPage& Project();
   static ManualPage Load(const std::string& path);
   static ManualPage Parse(std::string_view source);
 

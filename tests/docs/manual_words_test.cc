@@ -15,11 +15,6 @@
 namespace tallywick {
 namespace {
 
-const ManualPage& Manual() {
-  static const ManualPage page = ManualPage::Load(TALLYWICK_DOCS_DIR "/tallywick.1");
-  return page;
-}
-
 std::vector<std::string> TableForms() {
   std::vector<std::string> forms;
   for (const CalcWord& word : kWordTable) forms.push_back(WordForm(word));
@@ -47,7 +42,7 @@ std::vector<std::string> HelpForms() {
 
 TEST(WordTableTest, TheManualDescribesEachWordInItsOwnItem) {
   std::vector<std::string> described;
-  for (const ManualTag& tag : Manual().TagsOf("IN THE SHELL", "Words")) described.push_back(tag.text);
+  for (const ManualTag& tag : ManualPage::Project().TagsOf("IN THE SHELL", "Words")) described.push_back(tag.text);
   EXPECT_EQ(described, TableForms());
 }
 

@@ -3,7 +3,7 @@
 // while it works through keys typed ahead, while it is stuck writing to the
 // terminal, and while it is stopped.  The kernel then sends SIGHUP: the
 // program dies by it, or, with SIGHUP ignored (as under nohup), ends with
-// status 3.  Either way it ends at once without spinning on the dead
+// kExitTerminalClosed.  Either way it ends at once without spinning on the dead
 // terminal, reports nothing, and nothing of it is left.  (The modes cannot
 // be compared afterwards: a terminal that has hung up answers no questions.)
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@
 
 #include "console/exit_status.h"
 #include "tests/faults/fault_moments.h"
-#include "tests/support/pty_program.h"
 #include "tests/faults/program_on_pty.h"
+#include "tests/support/pty_program.h"
 
 namespace tallywick::testing {
 namespace {

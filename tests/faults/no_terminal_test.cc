@@ -1,5 +1,5 @@
 // Standard input or standard output not a terminal: the program refuses with
-// status 2 and a message on standard error, and leaves the terminal it was
+// kExitUsage and a message on standard error, and leaves the terminal it was
 // given as it was: not a byte sent to it, its modes unchanged.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -7,9 +7,9 @@
 #include <string>
 
 #include "console/exit_status.h"
-#include "tests/support/pty_program.h"
 #include "tests/faults/program_on_pty.h"
 #include "tests/faults/terminal_state.h"
+#include "tests/support/pty_program.h"
 
 namespace tallywick::testing {
 namespace {

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "console/exit_status.h"
 #include "tests/faults/program_in_tmux.h"
 #include "tests/faults/program_on_pty.h"
 #include "tests/terminal/recorded_run.h"
@@ -52,7 +53,7 @@ TEST(ResizeFault, AnEntrySurvivesATerminalTooSmallAndBack) {
   session.SendKeys({"Escape"});
   const auto status = run.WaitForStatus();
   ASSERT_TRUE(status.has_value()) << session.Dump();
-  EXPECT_EQ(*status, 0);
+  EXPECT_EQ(*status, kExitNormal);
   EXPECT_EQ(run.SttyAfter(), run.SttyBefore());
   EXPECT_EQ(session.Format("#{alternate_on}"), "0");
   EXPECT_EQ(session.Format("#{cursor_flag}"), "1");

@@ -6,10 +6,11 @@
 
 #include <algorithm>
 
+#include "console/exit_status.h"
 #include "tests/faults/fault_moments.h"
-#include "tests/support/pty_program.h"
 #include "tests/faults/program_on_pty.h"
 #include "tests/faults/terminal_state.h"
+#include "tests/support/pty_program.h"
 #include "tests/terminal/tmux_session.h"
 
 namespace tallywick::testing {
@@ -24,7 +25,7 @@ TEST(TooSmallNotice, AKeyRingsAndEscEndsTheProgram) {
   run.Type("\033");
   const auto ending = run.WaitForEnd();
   ASSERT_TRUE(ending.has_value()) << "Esc did not end the program";
-  EXPECT_TRUE(WIFEXITED(ending->wait_status) && WEXITSTATUS(ending->wait_status) == 0)
+  EXPECT_TRUE(WIFEXITED(ending->wait_status) && WEXITSTATUS(ending->wait_status) == kExitNormal)
       << DescribeStatus(ending->wait_status);
   const auto modes = run.ModesNow();
   ASSERT_TRUE(modes.has_value());

@@ -5,12 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "app/program.h"
-#include "console/code_page_437.h"
-#include "console/console.h"
-#include "console/scripted_backend.h"
-
 #include "calculator/calculator_frame.h"
 #include "calculator/calculator_legends.h"
+#include "console/code_page_437.h"
+#include "console/console.h"
+#include "console/key_legend.h"
+#include "console/scripted_backend.h"
+#include "conversion/conversion_tables.h"
 
 namespace tallywick::testing {
 
@@ -26,22 +27,27 @@ std::vector<KeyCode> Then(std::vector<KeyCode> keys, const KeyCode& key) {
 
 }  // namespace
 
-void AddLegendZones(std::vector<ZoneCase>& cases, const std::string& screen, const std::vector<KeyCode>& before,
-                    std::span<const KeyLegend> legends) {
-  for (const KeyLegend& legend : legends) {
-    const std::string cells = legend.cap + legend.text;
-    const int last = legend.column + static_cast<int>(cells.find_last_not_of(' '));
-    const std::string name = screen + "_" + std::to_string(legend.row) + "_" + std::to_string(legend.column);
-    cases.push_back({name, before, legend.key, legend.row, legend.column, last});
-  }
-}
-
 std::vector<ZoneCase> LegendZones() {
+  struct Legends {
+    std::string screen;
+    std::vector<KeyCode> before;
+    std::span<const KeyLegend> legends;
+  };
+  const Legends kLegends[] = {
+      {"Calculator", kCalculator, FixedLegend()},
+      {"Math", kCalculator, MathLegend()},
+      {"Logic", Then(kCalculator, FKey(9)), LogicLegend()},
+      {"Conversion", {FKey(10)}, ConversionMenuLegend()},
+  };
   std::vector<ZoneCase> cases;
-  AddLegendZones(cases, "Calculator", kCalculator, FixedLegend());
-  AddLegendZones(cases, "Math", kCalculator, MathLegend());
-  AddLegendZones(cases, "Logic", Then(kCalculator, FKey(9)), LogicLegend());
-  AddConversionMenuZones(cases);
+  for (const Legends& screen : kLegends) {
+    for (const KeyLegend& legend : screen.legends) {
+      const std::string cells = legend.cap + legend.text;
+      const int last = legend.column + static_cast<int>(cells.find_last_not_of(' '));
+      const std::string name = screen.screen + "_" + std::to_string(legend.row) + "_" + std::to_string(legend.column);
+      cases.push_back({name, screen.before, legend.key, legend.row, legend.column, last});
+    }
+  }
   return cases;
 }
 

@@ -2,13 +2,11 @@
 // tables, with the keys that bring a screen to where the label shows.
 #pragma once
 
-#include <span>
 #include <string>
 #include <vector>
 
 #include "console/backend.h"
 #include "console/key_code.h"
-#include "console/key_legend.h"
 #include "console/page.h"
 
 namespace tallywick::testing {
@@ -22,18 +20,12 @@ struct ZoneCase {
   int last_column;           // the description's last non-blank cell
 };
 
-// The legends of the calculator (fixed, math, logic) and the conversion menu.
+// The legends of the calculator (fixed, math, logic) and the conversion menu,
+// one case per label, named "<screen>_<row>_<column>".
 std::vector<ZoneCase> LegendZones();
 
 // The memory boxes M1 to M6, each a zone for its digit, at a memory prompt.
 std::vector<ZoneCase> MemoryBoxZones();
-
-// One case per legend, named "<screen>_<row>_<column>".  (The conversion
-// menu's are added in a file of their own: the two screens' frame headers
-// cannot be included together.)
-void AddLegendZones(std::vector<ZoneCase>& cases, const std::string& screen,
-                    const std::vector<KeyCode>& before, std::span<const KeyLegend> legends);
-void AddConversionMenuZones(std::vector<ZoneCase>& cases);
 
 // The program on the scripted back-end, run to the end of a script: the
 // title page's key, each of `before` in a read of its own, then `last` in one

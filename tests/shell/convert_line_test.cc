@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/exit_status.h"
 #include "conversion/result_lines.h"
 #include "shell/shell_lines.h"
 #include "tests/shell/scripted_screens.h"
@@ -18,11 +19,11 @@ struct ConvertCase {
   bool complement;
   std::string_view keys;   // the menu choice and the digits on the screen; "" where they are not comparable
   std::string_view lines;  // the output, or the message of a failed value
-  int status = 0;
+  int status = kExitNormal;
 };
 
-constexpr int kMessage = 1;
-constexpr int kUsage = 2;
+constexpr int kMessage = kExitFatalError;  // the value shows an error message
+constexpr int kUsage = kExitUsage;         // the entry refuses a character
 
 const ConvertCase kConvertCases[] = {
     {"255", false, "1 255",
@@ -93,8 +94,8 @@ TEST_P(ConvertLineTest, GivesTheScreensLines) {
   const ConvertCase& c = GetParam();
   const ShellAnswer answer = ConvertLine(c.value, c.complement);
   EXPECT_EQ(answer.status, c.status) << c.value << ": " << answer.message;
-  EXPECT_EQ(c.status == 0 ? answer.output : answer.message, c.lines) << c.value;
-  if (c.status != 0) {
+  EXPECT_EQ(c.status == kExitNormal ? answer.output : answer.message, c.lines) << c.value;
+  if (c.status != kExitNormal) {
     EXPECT_EQ(answer.output, "") << c.value;
   }
 }
@@ -105,7 +106,7 @@ TEST_P(ConvertLineTestOnKeys, IsWhatTheConversionScreenShowsForTheSameKeys) {
   ScriptedScreens screens("<F10> " + std::string(c.keys) + (c.complement ? "" : " <Enter>"));
   ASSERT_EQ(screens.Status(), kScriptUsedUp);
   switch (c.status) {
-    case 0: {
+    case kExitNormal: {
       std::string shown;
       for (const ResultLine& line : kResultLines) {
         // The binary text may run one column past its field.

@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "console/exit_status.h"
+
 namespace tallywick {
 namespace {
 
@@ -57,36 +59,39 @@ const std::string kBlock255 = "Decimal: 255.\nHexadecimal: FF\nBinary: 1111 1111
 const std::string kBlockMinus1 = "Decimal: -1.\nHexadecimal: FFFF\nBinary: 1111 1111 1111 1111\nOctal: 177,777.\n\n";
 
 const PipeCase kPipeCases[] = {
-    {"ConversionsInOrder", "255\n-1\n", "-c -", kBlock255 + kBlockMinus1, "", 0},
+    {"ConversionsInOrder", "255\n-1\n", "-c -", kBlock255 + kBlockMinus1, "", kExitNormal},
     {"ARefusedValueInTheMiddle", "255\n0x1G\n-1\n", "--convert -", kBlock255 + kBlockMinus1,
-     "tallywick: line 2: '0x1G': the hexadecimal entry refuses it\n", 2},
+     "tallywick: line 2: '0x1G': the hexadecimal entry refuses it\n", kExitUsage},
     {"ARangeErrorInTheMiddle", "255\n1048576\n-1\n", "-c -", kBlock255 + kBlockMinus1,
-     "tallywick: line 2: Out of Range\n", 1},
+     "tallywick: line 2: Out of Range\n", kExitFatalError},
     {"ComplementBlocksOfEight", "0x1F\n", "-c - --complement",
      "Decimal: 31.\nHexadecimal: 1F\nBinary: 0001 1111\nOctal: 37.\n"
      "Decimal: -31.\nHexadecimal: FFE1\nBinary: 1111 1111 1110 0001\nOctal: 177,741.\n\n",
-     "", 0},
-    {"CalculatorLinesEachAfresh", "1 2 +\n5 sto 1 rcl 1 *\nrcl 1\n", "-r -", "3\n25\n0\n", "", 0},
-    {"AnErrorInTheMiddle", "1 2 +\n1 0 /\n3 sq\n", "--rpn -", "3\n9\n", "tallywick: line 2: Division by Zero\n", 1},
+     "", kExitNormal},
+    {"CalculatorLinesEachAfresh", "1 2 +\n5 sto 1 rcl 1 *\nrcl 1\n", "-r -", "3\n25\n0\n", "", kExitNormal},
+    {"AnErrorInTheMiddle", "1 2 +\n1 0 /\n3 sq\n", "--rpn -", "3\n9\n", "tallywick: line 2: Division by Zero\n",
+     kExitFatalError},
     {"TheWorstLineGivesTheStatus", "1 0 /\nfoo\n2\n", "-r -", "2\n",
-     "tallywick: line 1: Division by Zero\ntallywick: line 2: word 1 'foo': not a number and not a word\n", 2},
-    {"TheStackPerLine", "1 2\n", "-r - --stack", "0\n0\n0\n1\n2\n", "", 0},
+     "tallywick: line 1: Division by Zero\ntallywick: line 2: word 1 'foo': not a number and not a word\n", kExitUsage},
+    {"TheStackPerLine", "1 2\n", "-r - --stack", "0\n0\n0\n1\n2\n", "", kExitNormal},
     {"NoStackLevelOrEntryLeftForTheNextLine", "1 2 3 4 5\n\n6\n", "-r - --stack",
-     "1\n2\n3\n4\n5\n0\n0\n0\n0\n0\n0\n0\n0\n0\n6\n", "", 0},
-    {"NoErrorMessageLeftForTheNextLine", "1 0 /\n2 3 +\n", "-r -", "5\n", "tallywick: line 1: Division by Zero\n", 1},
+     "1\n2\n3\n4\n5\n0\n0\n0\n0\n0\n0\n0\n0\n0\n6\n", "", kExitNormal},
+    {"NoErrorMessageLeftForTheNextLine", "1 0 /\n2 3 +\n", "-r -", "5\n", "tallywick: line 1: Division by Zero\n",
+     kExitFatalError},
     {"NoComplementLeftForTheNextValue", "0x1F\n0x1F\n", "-c - --complement",
      "Decimal: 31.\nHexadecimal: 1F\nBinary: 0001 1111\nOctal: 37.\n"
      "Decimal: -31.\nHexadecimal: FFE1\nBinary: 1111 1111 1110 0001\nOctal: 177,741.\n\n"
      "Decimal: 31.\nHexadecimal: 1F\nBinary: 0001 1111\nOctal: 37.\n"
      "Decimal: -31.\nHexadecimal: FFE1\nBinary: 1111 1111 1110 0001\nOctal: 177,741.\n\n",
-     "", 0},
-    {"ALastLineWithoutItsEnd", "1 2 +\n4 sqrt", "-r -", "3\n2\n", "", 0},
+     "", kExitNormal},
+    {"ALastLineWithoutItsEnd", "1 2 +\n4 sqrt", "-r -", "3\n2\n", "", kExitNormal},
     {"CarriageReturnsBeforeTheLineEnds", "1 2 +\r\n0x10\r\n", "-r -", "3\n",
-     "tallywick: line 2: word 1 '0x10': not a number and not a word\n", 2},
-    {"NoLinesNoAnswers", "", "-r -", "", "", 0},
-    {"OneLineFromTheCommandLine", "", "-r '2 3 + 4 *'", "20\n", "", 0},
-    {"OneFailingLineFromTheCommandLine", "", "-r '1 0 /'", "", "tallywick: Division by Zero\n", 1},
-    {"OneValueFromTheCommandLine", "", "--convert=-1", kBlockMinus1.substr(0, kBlockMinus1.size() - 1), "", 0},
+     "tallywick: line 2: word 1 '0x10': not a number and not a word\n", kExitUsage},
+    {"NoLinesNoAnswers", "", "-r -", "", "", kExitNormal},
+    {"OneLineFromTheCommandLine", "", "-r '2 3 + 4 *'", "20\n", "", kExitNormal},
+    {"OneFailingLineFromTheCommandLine", "", "-r '1 0 /'", "", "tallywick: Division by Zero\n", kExitFatalError},
+    {"OneValueFromTheCommandLine", "", "--convert=-1", kBlockMinus1.substr(0, kBlockMinus1.size() - 1), "",
+     kExitNormal},
 };
 
 class FilterTest : public ::testing::TestWithParam<PipeCase> {};
@@ -110,7 +115,7 @@ TEST(FilterOrderTest, TenThousandLinesComeOutInOrder) {
     expected += std::to_string(n + 1) + "\n";
   }
   const PipeRun run = RunInPipe(input, "-r -");
-  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.status, kExitNormal) << run.err;
   EXPECT_TRUE(run.out == expected) << "the answers differ from the lines' order";
 }
 
@@ -124,7 +129,7 @@ TEST(FilterOrderTest, WritesNoTerminalControls) {
 // The full-screen program still needs a terminal.
 TEST(FilterOrderTest, TheScreensWithoutATerminalAreStillAUsageError) {
   const PipeRun run = RunInPipe("", "");
-  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.status, kExitUsage);
   EXPECT_EQ(run.err, "tallywick: standard input and output must be a terminal\n");
 }
 

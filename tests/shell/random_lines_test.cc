@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calculator/word_table.h"
+#include "console/exit_status.h"
 #include "shell/shell_lines.h"
 
 namespace tallywick {
@@ -36,9 +37,9 @@ std::vector<std::string> RandomLines(int count) {
 }
 
 void ExpectOneOfTheThreeAnswers(const ShellAnswer& answer, const std::string& line) {
-  ASSERT_TRUE(answer.status == 0 || answer.status == 1 || answer.status == 2) << line;
-  EXPECT_EQ(answer.output.empty(), answer.status != 0) << line;
-  EXPECT_EQ(answer.message.empty(), answer.status == 0) << line;
+  ASSERT_TRUE(answer.status == kExitNormal || answer.status == kExitFatalError || answer.status == kExitUsage) << line;
+  EXPECT_EQ(answer.output.empty(), answer.status != kExitNormal) << line;
+  EXPECT_EQ(answer.message.empty(), answer.status == kExitNormal) << line;
   EXPECT_EQ(answer.message.find('\n'), std::string::npos) << line;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calculator/calculator.h"
+#include "console/exit_status.h"
 #include "shell/shell_lines.h"
 #include "tests/shell/scripted_screens.h"
 
@@ -19,11 +20,11 @@ struct RpnCase {
   std::string_view keys;  // the same line on the keyboard; "" where no key types it
   std::string_view x;     // the number text of X, or the message of a failed line
   std::string_view stack = "";  // levels 4 to 1 when they matter
-  int status = 0;
+  int status = kExitNormal;
 };
 
-constexpr int kMessage = 1;  // the line shows an error message
-constexpr int kUsage = 2;    // a bad word, or a key the entry refuses
+constexpr int kMessage = kExitFatalError;  // the line shows an error message
+constexpr int kUsage = kExitUsage;         // a bad word, or a key the entry refuses
 
 const RpnCase kRpnCases[] = {
     // each basic operation
@@ -120,7 +121,7 @@ TEST_P(RpnLineTest, GivesItsXAndStack) {
   const RpnCase& c = GetParam();
   const ShellAnswer answer = RpnLine(c.words, true);
   EXPECT_EQ(answer.status, c.status) << c.words << ": " << answer.message;
-  if (c.status != 0) {
+  if (c.status != kExitNormal) {
     EXPECT_EQ(answer.message, c.x) << c.words;
     EXPECT_EQ(answer.output, "") << c.words;
     return;
@@ -141,7 +142,7 @@ TEST_P(RpnLineTestOnKeys, IsWhatTheCalculatorGivesForTheSameKeys) {
   const Calculator& calculator = screens.ProgramOf().calculator();
   const CalcRegisters& r = calculator.State().registers;
   switch (c.status) {
-    case 0: {
+    case kExitNormal: {
       EXPECT_EQ(screens.Beeps(), 0) << c.keys;
       std::string shown;
       for (int level = 4; level >= 1; --level) shown += PlainText(r.StackLevel(level)) + "\n";

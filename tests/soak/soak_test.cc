@@ -18,6 +18,7 @@
 #include "tests/soak/final_sequence.h"
 #include "tests/soak/soak_driver.h"
 #include "tests/support/page_golden.h"
+#include "tests/support/start_modes.h"
 
 namespace tallywick::soak {
 namespace {
@@ -59,14 +60,7 @@ void ExpectSameTexts(const ConversionState& got, const ConversionState& want) {
   EXPECT_EQ(got.saved_texts.octal_text, want.saved_texts.octal_text);
 }
 
-struct ModeCase {
-  const char* name;
-  std::uint8_t equipment_byte;
-};
-
-void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
-
-class SoakTest : public ::testing::TestWithParam<ModeCase> {};
+class SoakTest : public ::testing::TestWithParam<testing::StartMode> {};
 
 TEST_P(SoakTest, AMillionKeysLeaveTheFootprintFlatAndTheScreensRight) {
   const std::uint8_t equipment_byte = GetParam().equipment_byte;
@@ -126,9 +120,7 @@ TEST_P(SoakTest, AMillionKeysLeaveTheFootprintFlatAndTheScreensRight) {
   EXPECT_EQ(soak.console.VisiblePage(), fresh.console.VisiblePage());
 }
 
-INSTANTIATE_TEST_SUITE_P(StartModes, SoakTest,
-                         ::testing::Values(ModeCase{"MultiPage", 0x2D}, ModeCase{"SinglePage", 0x6D}),
-                         [](const auto& case_info) { return std::string(case_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(StartModes, SoakTest, ::testing::ValuesIn(testing::kStartModes), testing::StartModeName);
 
 }  // namespace
 }  // namespace tallywick::soak

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "console/exit_status.h"
 #include "tests/terminal/recorded_run.h"
 #include "tests/terminal/subprocess.h"
 #include "tests/terminal/tmux_session.h"
@@ -76,19 +77,13 @@ class NormalEndTest : public RecordedKeyshow, public ::testing::WithParamInterfa
 TEST_P(NormalEndTest, TerminalIsGivenBackAsFound) {
   Start(GetParam());
   session_->SendKeys({"q", "q"});
-  ExpectEndedAndRestored(0);
+  ExpectEndedAndRestored(kExitNormal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Terms, NormalEndTest,
                          ::testing::Values("xterm-256color", "screen-256color", "linux",
                                            "rxvt-unicode-256color"),
-                         [](const auto& case_info) {
-                           std::string name = case_info.param;
-                           for (char& c : name) {
-                             if (c == '-') c = '_';
-                           }
-                           return name;
-                         });
+                         [](const auto& case_info) { return TermTestName(case_info.param); });
 
 class SignalTest : public RecordedKeyshow, public ::testing::WithParamInterface<int> {};
 
@@ -132,7 +127,7 @@ TEST_F(RecordedKeyshow, StopGivesTheTerminalBackAndContinueTakesItAgain) {
   session_->SendKeys({"b"});  // one byte, no Enter: raw mode is back
   EXPECT_TRUE(session_->WaitForRowToBe(1, "KEY 98")) << session_->Dump();
   session_->SendKeys({"q", "q"});
-  ExpectEndedAndRestored(0);
+  ExpectEndedAndRestored(kExitNormal);
 }
 
 // A stop the program cannot catch: continued, it puts raw mode back (the
@@ -151,7 +146,7 @@ TEST_F(RecordedKeyshow, ContinueAfterAnUncatchableStopRestoresRawModeAndScreen) 
   session_->SendKeys({"x"});
   EXPECT_TRUE(session_->WaitForRowToBe(1, "KEY 120")) << session_->Dump();
   session_->SendKeys({"q", "q"});
-  ExpectEndedAndRestored(0);
+  ExpectEndedAndRestored(kExitNormal);
 }
 
 // Keys typed while the notice shows are dropped, not kept to run blind once
@@ -169,7 +164,7 @@ TEST_F(RecordedKeyshow, ATerminalTooSmallShowsANoticeAndDropsKeys) {
     return screen.size() > 5 && screen[1] == "COUNT 1" && screen[5] == "1 KEY 98";
   })) << session_->Dump();
   session_->SendKeys({"q", "q"});
-  ExpectEndedAndRestored(0);
+  ExpectEndedAndRestored(kExitNormal);
 }
 
 // Where the cursor cannot be hidden it stands on the page's last cell, after
@@ -182,7 +177,7 @@ TEST_F(RecordedKeyshow, ACursorThatCannotBeHiddenIsParkedOnTheLastCell) {
   ASSERT_TRUE(session_->WaitForRowToBe(1, "KEY 97")) << session_->Dump();
   EXPECT_TRUE(PollUntil(parked)) << session_->Format("#{cursor_flag} #{cursor_y} #{cursor_x}");
   session_->SendKeys({"q", "q"});
-  ExpectEndedAndRestored(0);
+  ExpectEndedAndRestored(kExitNormal);
 }
 
 // Row 3 of keyshow: "NORMAL " in 7 on 0, "REVERSE" in 0 on 7, " BRIGHT" in 15 on 0.
@@ -223,13 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
         ColourCase{"linux", "\033[7m", "\033[0;1m\033[37m\033[40m"},
         // No colours: reverse and bold.
         ColourCase{"vt100", "\033[7m", "\033[0;1m"}),
-    [](const auto& case_info) {
-      std::string name = case_info.param.term;
-      for (char& c : name) {
-        if (c == '-') c = '_';
-      }
-      return name;
-    });
+    [](const auto& case_info) { return TermTestName(case_info.param.term); });
 
 // Row 4 of keyshow: ╔═╗║┌─┐│±►◄↑→←√ⁿ² (code page 437).
 TEST_F(RecordedKeyshow, CodePage437IsShownAsUnicodeInAUtf8Locale) {
@@ -253,7 +242,7 @@ TEST_F(RecordedKeyshow, AMissingDescriptionFallsBackAndRuns) {
   session_->SendKeys({"S-F2"});
   EXPECT_TRUE(session_->WaitForRowToBe(1, "KEY 0;85")) << session_->Dump();
   session_->SendKeys({"q", "q"});
-  ExpectEndedAndRestored(0);
+  ExpectEndedAndRestored(kExitNormal);
 }
 
 TEST(UnusableTerminalTest, ATerminalThatCannotPlaceTheCursorIsAClearError) {
@@ -261,7 +250,7 @@ TEST(UnusableTerminalTest, ATerminalThatCannotPlaceTheCursorIsAClearError) {
   TmuxSession session(run.Command("dumb", kKeyshow));
   const auto status = run.WaitForStatus();
   ASSERT_TRUE(status.has_value()) << session.Dump();
-  EXPECT_EQ(*status, 2);
+  EXPECT_EQ(*status, kExitUsage);
   EXPECT_EQ(run.SttyAfter(), run.SttyBefore());
   EXPECT_TRUE(session.WaitForRowToBe(2, "keyshow: the terminal type 'dumb' cannot place the cursor"))
       << session.Dump();

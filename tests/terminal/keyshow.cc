@@ -10,13 +10,15 @@
 // A key without a PC scan code of its own (0;255) also rings the bell.
 //
 // It ends when "q" is typed twice in a row, so that every other key (a lone
-// Esc and Ctrl-C included) can be shown.  Exit status 0 then, 3 when the
-// terminal went away, 2 when the terminal could not be taken over.
+// Esc and Ctrl-C included) can be shown.  It exits with kExitNormal then, kExitTerminalClosed when
+// the terminal went away, kExitUsage when the terminal could not be taken over.
 #include <cstdio>
 #include <deque>
 #include <string>
 
 #include "console/console.h"
+#include "console/exit_status.h"
+#include "console/key_code.h"
 #include "console/terminal_backend.h"
 #include "console/transfer.h"
 
@@ -25,12 +27,6 @@ namespace {
 
 constexpr int kHistoryTop = 6;
 constexpr int kHistoryRows = kRows - kHistoryTop + 1;
-
-// "49" for an ordinary key, "0;59" for an extended one.
-std::string KeyText(const KeyCode& key) {
-  if (IsExtendedKey(key)) return "0;" + std::to_string(ScanCodeOf(key));
-  return std::to_string(static_cast<unsigned char>(key[0]));
-}
 
 void WriteAt(Console& console, int row, const std::string& text) {
   console.MoveCursor(row, 1);
@@ -66,9 +62,9 @@ void ShowKeys(Console& console) {
     last_was_q = is_q;
     if (ScanCodeOf(key) == scan::kUnknown) console.Beep();
     ++count;
-    WriteAt(console, 1, "KEY " + KeyText(key));
+    WriteAt(console, 1, "KEY " + KeyNotation(key));
     WriteAt(console, 2, "COUNT " + std::to_string(count));
-    history.push_back(std::to_string(count) + " KEY " + KeyText(key));
+    history.push_back(std::to_string(count) + " KEY " + KeyNotation(key));
     if (static_cast<int>(history.size()) > kHistoryRows) history.pop_front();
     for (int i = 0; i < static_cast<int>(history.size()); ++i) {
       WriteAt(console, kHistoryTop + i, history[i]);
@@ -86,7 +82,7 @@ int Run() {
   WriteAt(console, 2, "COUNT 0");
   DrawSamples(console);
   ShowKeys(console);
-  return 0;
+  return kExitNormal;
 }
 
 }  // namespace
@@ -97,7 +93,7 @@ int main() {
     return tallywick::Run();
   } catch (const tallywick::TerminalError& error) {
     std::fprintf(stderr, "keyshow: %s\n", error.what());
-    return 2;
+    return tallywick::kExitUsage;
   } catch (const tallywick::ProgramEnd& end) {
     return end.status;
   }

@@ -90,13 +90,7 @@ TEST_P(NamedKeysTest, EachKeyIsDecodedToItsPcCode) {
 
 INSTANTIATE_TEST_SUITE_P(XtermFamilyTerms, NamedKeysTest,
                          ::testing::Values("xterm-256color", "tmux-256color", "screen-256color"),
-                         [](const auto& case_info) {
-                           std::string name = case_info.param;
-                           for (char& c : name) {
-                             if (c == '-') c = '_';
-                           }
-                           return name;
-                         });
+                         [](const auto& case_info) { return TermTestName(case_info.param); });
 
 struct RawKey {
   const char* bytes;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "console/exit_status.h"
 #include "tests/support/pty_program.h"
 #include "tests/terminal/recorded_run.h"
 #include "tests/terminal/subprocess.h"
@@ -43,7 +44,7 @@ TEST_P(ProgramTest, TitleThenCalculatorThenEscEndsWithTheTerminalGivenBack) {
   session.SendKeys({"Escape"});
   const auto status = run.WaitForStatus();
   ASSERT_TRUE(status.has_value()) << session.Dump();
-  EXPECT_EQ(*status, 0);
+  EXPECT_EQ(*status, kExitNormal);
   EXPECT_EQ(run.SttyAfter(), run.SttyBefore());
   if (alternate_screen) {
     EXPECT_TRUE(session.WaitForRowToBe(1, "BEFORE RUN")) << session.Dump();  // the main screen is back
@@ -55,13 +56,7 @@ TEST_P(ProgramTest, TitleThenCalculatorThenEscEndsWithTheTerminalGivenBack) {
 
 INSTANTIATE_TEST_SUITE_P(Terms, ProgramTest,
                          ::testing::Values("xterm-256color", "tmux-256color", "linux"),
-                         [](const auto& case_info) {
-                           std::string name = case_info.param;
-                           for (char& c : name) {
-                             if (c == '-') c = '_';
-                           }
-                           return name;
-                         });
+                         [](const auto& case_info) { return TermTestName(case_info.param); });
 
 // --no-mouse asks the terminal for nothing: its own use of the mouse stays.
 TEST(NoMouseTest, NoMouseReportsAreAskedFor) {
@@ -77,13 +72,13 @@ TEST(NoMouseTest, NoMouseReportsAreAskedFor) {
 
 TEST(NoTerminalTest, StandardInputNotATerminalIsStatus2WithAMessage) {
   const CommandResult result = RunCommand({kTallywick});
-  EXPECT_EQ(result.ExitStatus(), 2);
+  EXPECT_EQ(result.ExitStatus(), kExitUsage);
   EXPECT_NE(result.err.find("terminal"), std::string::npos) << result.err;
   EXPECT_EQ(result.out, "");
 }
 
 // The terminal closed under the program (SIGHUP ignored, as under nohup):
-// it ends with status 3, "the terminal was closed".
+// it ends with kExitTerminalClosed.
 TEST(HangupTest, TheProgramEndsWithStatus3WhenTheTerminalGoesAway) {
   PtyOptions options;
   options.argv = {kTallywick};
@@ -94,7 +89,7 @@ TEST(HangupTest, TheProgramEndsWithStatus3WhenTheTerminalGoesAway) {
   const std::optional<Ending> ending = run.WaitForEnd();
   ASSERT_TRUE(ending.has_value()) << "the program did not end when its terminal went away";
   ASSERT_TRUE(WIFEXITED(ending->wait_status)) << DescribeStatus(ending->wait_status);
-  EXPECT_EQ(WEXITSTATUS(ending->wait_status), 3);
+  EXPECT_EQ(WEXITSTATUS(ending->wait_status), kExitTerminalClosed);
 }
 
 }  // namespace

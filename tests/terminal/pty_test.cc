@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/exit_status.h"
 #include "tests/support/pty_program.h"
 
 namespace tallywick::testing {
@@ -32,7 +33,7 @@ std::optional<std::size_t> EndOfText(PtyProgram& run, std::string_view text, std
   return *at + text.size();
 }
 
-// The terminal closed under the program: it must end, with status 3, rather
+// The terminal closed under the program: it must end, with kExitTerminalClosed, rather
 // than spin on a dead terminal.  SIGHUP is ignored, as under nohup, so that
 // the program sees its input end rather than the signal.
 TEST(PtyTest, TheProgramEndsWithStatus3WhenTheTerminalGoesAway) {
@@ -41,7 +42,7 @@ TEST(PtyTest, TheProgramEndsWithStatus3WhenTheTerminalGoesAway) {
   const std::optional<Ending> ending = run->WaitForEnd();
   ASSERT_TRUE(ending.has_value()) << "the program did not end when its terminal went away";
   ASSERT_TRUE(WIFEXITED(ending->wait_status)) << DescribeStatus(ending->wait_status);
-  EXPECT_EQ(WEXITSTATUS(ending->wait_status), 3);
+  EXPECT_EQ(WEXITSTATUS(ending->wait_status), kExitTerminalClosed);
 }
 
 // The first screen switches the keypad to numeric mode and never to

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -57,6 +58,12 @@ std::string ShellQuote(std::string_view word) {
     }
   }
   return quoted + "'";
+}
+
+std::string TermTestName(std::string_view term) {
+  std::string name(term);
+  std::replace(name.begin(), name.end(), '-', '_');
+  return name;
 }
 
 std::string PaneCommand(std::string_view term, std::string_view command, std::string_view lang) {

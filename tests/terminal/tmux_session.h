@@ -26,6 +26,9 @@ std::string ShellQuote(std::string_view word);
 std::string PaneCommand(std::string_view term, std::string_view command,
                         std::string_view lang = "C.UTF-8");
 
+// A terminal type as a test's name: "xterm-256color" is "xterm_256color".
+std::string TermTestName(std::string_view term);
+
 class TmuxSession {
  public:
   // Starts the server with `shell_command` in the pane.  The status line is
