@@ -6,7 +6,7 @@
 #include "app/error_messages.h"
 #include "app/program.h"
 #include "calculator/calculator.h"
-#include "console/display_pages.h"
+#include "screen_common/display_pages.h"
 #include "conversion/conversion.h"
 #include "numtext/numtext.h"
 

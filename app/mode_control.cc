@@ -2,7 +2,7 @@
 // calculator's key legends.
 #include "app/program.h"
 #include "calculator/calculator.h"
-#include "console/display_pages.h"
+#include "screen_common/display_pages.h"
 #include "conversion/conversion.h"
 
 namespace tallywick {

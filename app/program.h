@@ -8,7 +8,8 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/transfer.h"
+#include "app/continue_at.h"
+#include "console/program_end.h"
 #include "errors/raised_error.h"
 
 namespace tallywick {

@@ -3,7 +3,7 @@
 #include "app/program.h"
 #include "app/title_screen.h"
 #include "calculator/calculator.h"
-#include "console/display_pages.h"
+#include "screen_common/display_pages.h"
 #include "conversion/conversion.h"
 
 namespace tallywick {

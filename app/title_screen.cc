@@ -1,8 +1,8 @@
 #include "app/title_screen.h"
 
 #include "app/version.h"
-#include "console/code_page_437_chars.h"
-#include "console/display_pages.h"
+#include "cp437/code_page_437_chars.h"
+#include "screen_common/display_pages.h"
 
 #include <array>
 #include <string>

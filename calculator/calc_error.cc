@@ -2,7 +2,7 @@
 // position in reverse video, blanked by the next key the entry step sees.
 #include "calculator/calculator.h"
 #include "calculator/calculator_frame.h"
-#include "console/reverse_text.h"
+#include "screen_common/reverse_text.h"
 
 namespace tallywick {
 

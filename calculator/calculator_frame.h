@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "console/code_page_437_chars.h"
+#include "cp437/code_page_437_chars.h"
 #include "console/zone_map.h"
 
 namespace tallywick {

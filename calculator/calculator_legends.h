@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "console/key_legend.h"
+#include "screen_common/key_legend.h"
 
 namespace tallywick {
 

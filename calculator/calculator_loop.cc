@@ -5,7 +5,7 @@
 // loop is a turn of the loop, not a deeper call.
 #include "calculator/calculator.h"
 #include "calculator/calculator_frame.h"
-#include "calculator/display_format.h"
+#include "screen_common/display_format.h"
 #include "calculator/operations.h"
 #include "calculator/register_stack.h"
 

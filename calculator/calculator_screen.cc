@@ -8,7 +8,7 @@
 #include "calculator/calculator.h"
 #include "calculator/calculator_frame.h"
 #include "calculator/calculator_legends.h"
-#include "console/code_page_437_chars.h"
+#include "cp437/code_page_437_chars.h"
 
 namespace tallywick {
 namespace {

@@ -4,7 +4,7 @@
 // key beeps and the step waits on.  While it waits, and only then, the F9 and F10 traps are on.
 #include "calculator/calculator.h"
 #include "calculator/calculator_frame.h"
-#include "console/escape_end.h"
+#include "screen_common/escape_end.h"
 
 namespace tallywick {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <span>
 
-#include "console/key_code.h"
+#include "keys/key_code.h"
 
 namespace tallywick {
 

@@ -3,7 +3,7 @@
 // stack levels and X with 16 digits, the memories as singles with 7.
 #include "calculator/calculator.h"
 #include "calculator/calculator_frame.h"
-#include "calculator/display_format.h"
+#include "screen_common/display_format.h"
 
 namespace tallywick {
 

@@ -1,14 +1,14 @@
 // What the console needs from the machine under it: a way to show a page, to
 // ring the bell, and to take keys and mouse reports one at a time.  Two back-ends exist: the
-// terminal (console/terminal_backend.h) and a scripted one for tests
+// terminal (terminal/terminal_backend.h) and a scripted one for tests
 // (console/scripted_backend.h).
 #pragma once
 
 #include <optional>
 #include <variant>
 
-#include "console/key_code.h"
-#include "console/mouse_event.h"
+#include "keys/key_code.h"
+#include "keys/mouse_event.h"
 #include "console/page.h"
 
 namespace tallywick {

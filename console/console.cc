@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "console/raise_sites.h"
-#include "console/transfer.h"
+#include "console/program_end.h"
 #include "errors/raised_error.h"
 
 namespace tallywick {

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "console/backend.h"
-#include "console/key_code.h"
+#include "keys/key_code.h"
 #include "console/page.h"
 #include "console/zone_map.h"
 

@@ -1,7 +1,7 @@
 #include "console/scripted_backend.h"
 
 #include "console/console.h"
-#include "console/transfer.h"
+#include "console/program_end.h"
 
 namespace tallywick {
 

@@ -13,7 +13,7 @@
 // of a wait with `ActiveZoneGroup on(console, group);` (console.h).
 //
 // A back-end reports the mouse through ConsoleBackend::NextEvent as a
-// MouseEvent (console/mouse_event.h) in page coordinates, with any offset of
+// MouseEvent (keys/mouse_event.h) in page coordinates, with any offset of
 // the page on the screen taken off.  The console judges a report on the zones
 // of the visible page as they were in the last frame shown before it arrived:
 // a left-button press on a zone whose group is on now becomes the zone's key
@@ -28,7 +28,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "console/key_code.h"
+#include "keys/key_code.h"
 #include "console/page.h"
 
 namespace tallywick {

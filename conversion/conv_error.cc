@@ -2,7 +2,7 @@
 // in reverse video, blanked by the next one-character key.
 #include <cmath>
 
-#include "console/reverse_text.h"
+#include "screen_common/reverse_text.h"
 #include "conversion/conversion.h"
 #include "conversion/conversion_frame.h"
 

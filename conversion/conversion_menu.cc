@@ -1,5 +1,5 @@
 // ConversionMenu: the one-key menu of the conversion screen.
-#include "console/reverse_text.h"
+#include "screen_common/reverse_text.h"
 #include "conversion/conversion.h"
 #include "conversion/conversion_frame.h"
 #include "conversion/conversion_tables.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "console/code_page_437_chars.h"
+#include "cp437/code_page_437_chars.h"
 #include "conversion/conversion.h"
 #include "conversion/conversion_frame.h"
 #include "conversion/conversion_tables.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/code_page_437_chars.h"
+#include "cp437/code_page_437_chars.h"
 
 namespace tallywick {
 namespace {

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "console/key_legend.h"
+#include "screen_common/key_legend.h"
 
 namespace tallywick {
 

@@ -1,6 +1,6 @@
 // The three ways the conversion screen writes: a text, blanks, and a number
 // laid out in the format derived from its own text.  The cursor stays hidden.
-#include "calculator/display_format.h"
+#include "screen_common/display_format.h"
 #include "conversion/conversion.h"
 #include "conversion/result_lines.h"
 

@@ -1,8 +1,8 @@
 // ReadEntryKey: one key for the menu or an entry, with F10 live while it waits.
 #include <string_view>
 
-#include "console/escape_end.h"
-#include "console/key_code.h"
+#include "screen_common/escape_end.h"
+#include "keys/key_code.h"
 #include "conversion/conversion.h"
 #include "conversion/conversion_frame.h"
 #include "conversion/conversion_tables.h"

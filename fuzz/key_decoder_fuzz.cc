@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/key_decoder.h"
+#include "keys/key_decoder.h"
 
 namespace tallywick {
 namespace {

@@ -25,7 +25,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "calculator/display_format.h"
+#include "screen_common/display_format.h"
 #include "numtext/numtext.h"
 
 namespace tallywick {

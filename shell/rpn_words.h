@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/key_code.h"
+#include "keys/key_code.h"
 
 namespace tallywick {
 

@@ -1,6 +1,6 @@
 #include "shell/silent_backend.h"
 
-#include "console/transfer.h"
+#include "console/program_end.h"
 
 namespace tallywick {
 

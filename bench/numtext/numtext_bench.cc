@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "calculator/display_format.h"
+#include "screen_common/display_format.h"
 #include "numtext/numtext.h"
 
 namespace tallywick {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "console/key_code.h"
+#include "keys/key_code.h"
 #include "tests/support/key_script.h"
 
 namespace tallywick::bench {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "calculator/calculator.h"
-#include "console/display_pages.h"
+#include "screen_common/display_pages.h"
 #include "console/exit_status.h"
 #include "console/scripted_backend.h"
 #include "conversion/conversion.h"

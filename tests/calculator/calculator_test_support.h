@@ -10,7 +10,7 @@
 #include "app/program.h"
 #include "calculator/calculator.h"
 #include "console/console.h"
-#include "console/display_pages.h"
+#include "screen_common/display_pages.h"
 #include "console/scripted_backend.h"
 #include "tests/support/key_script.h"
 #include "tests/support/page_golden.h"

@@ -5,11 +5,15 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/program_end.h"
 #include "console/scripted_backend.h"
-#include "console/transfer.h"
 
 namespace tallywick {
 namespace {
+
+// What a handler throws to leave the interrupted step for good, as the
+// program's screen switch does; the console knows no such place itself.
+struct LeftTheStep {};
 
 class KeyTrapTest : public ::testing::Test {
  protected:
@@ -113,9 +117,9 @@ TEST_F(KeyTrapTest, APressDuringTheHandlerIsDeliveredAtTheNextBoundary) {
 
 TEST_F(KeyTrapTest, AHandlerThatTransfersLeavesTheTrapOn) {
   console.EnableKeyTrap(10);
-  console.SetKeyTrapHandler(10, [] { throw ContinueAt{Place::kConversionMenu}; });
+  console.SetKeyTrapHandler(10, [] { throw LeftTheStep{}; });
   console.PressNow(kF10);
-  EXPECT_THROW(console.StepBoundary(), ContinueAt);
+  EXPECT_THROW(console.StepBoundary(), LeftTheStep);
   EXPECT_EQ(console.TrapStateOf(10), TrapState::kOn);
 }
 
@@ -132,10 +136,10 @@ TEST_F(KeyTrapTest, TwoQuickF10PressesSwitchTwice) {
   // again, as the entry routines of both screens do.
   console.EnableKeyTrap(10);
   int switches = 0;
-  console.SetKeyTrapHandler(10, [&] { ++switches; throw ContinueAt{Place::kConversionMenu}; });
+  console.SetKeyTrapHandler(10, [&] { ++switches; throw LeftTheStep{}; });
   backend.Type({kF10, kF10});
   for (int i = 0; i < 2; ++i) {
-    EXPECT_THROW(console.WaitForKey(), ContinueAt);
+    EXPECT_THROW(console.WaitForKey(), LeftTheStep);
   }
   EXPECT_EQ(switches, 2);
 }

@@ -8,7 +8,7 @@
 
 #include "console/console.h"
 #include "console/scripted_backend.h"
-#include "console/transfer.h"
+#include "console/program_end.h"
 #include "errors/raised_error.h"
 
 namespace tallywick {

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "console/display_pages.h"
+#include "screen_common/display_pages.h"
 #include "console/scripted_backend.h"
-#include "console/transfer.h"
+#include "app/continue_at.h"
+#include "console/program_end.h"
 #include "conversion/conversion.h"
 #include "tests/support/page_text.h"
 

@@ -2,7 +2,7 @@
 // Backspace, Enter, Esc, Ctrl-C, extended keys and F10.
 #include <gtest/gtest.h>
 
-#include "console/key_code.h"
+#include "keys/key_code.h"
 #include "conversion/conversion_tables.h"
 #include "tests/conversion/conversion_fixture.h"
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/key_code.h"
-#include "console/key_decoder.h"
+#include "keys/key_code.h"
+#include "keys/key_decoder.h"
 
 namespace tallywick::test {
 

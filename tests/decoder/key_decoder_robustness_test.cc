@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/key_decoder.h"
+#include "keys/key_decoder.h"
 
 namespace tallywick {
 namespace {

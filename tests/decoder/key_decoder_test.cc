@@ -1,5 +1,5 @@
 // The key decoder against the bytes terminals are known to send.
-#include "console/key_decoder.h"
+#include "keys/key_decoder.h"
 
 #include <string>
 #include <vector>

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/key_decoder.h"
+#include "keys/key_decoder.h"
 #include "tests/decoder/decoder_test_support.h"
 
 namespace tallywick {

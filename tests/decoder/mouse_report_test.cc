@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/key_decoder.h"
+#include "keys/key_decoder.h"
 #include "tests/decoder/decoder_test_support.h"
 
 namespace tallywick {

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/key_code.h"
-#include "console/key_decoder.h"
+#include "keys/key_code.h"
+#include "keys/key_decoder.h"
 
 namespace tallywick::testing {
 

@@ -7,9 +7,9 @@
 #include "app/program.h"
 #include "calculator/calculator_frame.h"
 #include "calculator/calculator_legends.h"
-#include "console/code_page_437.h"
+#include "cp437/code_page_437.h"
 #include "console/console.h"
-#include "console/key_legend.h"
+#include "screen_common/key_legend.h"
 #include "console/scripted_backend.h"
 #include "conversion/conversion_tables.h"
 

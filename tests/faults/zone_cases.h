@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/backend.h"
-#include "console/key_code.h"
+#include "keys/key_code.h"
 #include "console/page.h"
 
 namespace tallywick::testing {

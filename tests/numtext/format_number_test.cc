@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "calculator/display_format.h"
+#include "screen_common/display_format.h"
 #include "numtext/numtext.h"
 #include "numtext_test_support.h"
 

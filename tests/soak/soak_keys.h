@@ -1,7 +1,7 @@
 // Key words of the soak: one step of a script and the screens it can show.
 #pragma once
 
-#include "console/key_code.h"
+#include "keys/key_code.h"
 #include "console/page.h"
 
 namespace tallywick::soak {

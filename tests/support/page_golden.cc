@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "console/code_page_437.h"
+#include "cp437/code_page_437.h"
 #include "tests/support/line_diff.h"
 #include "tests/support/page_text.h"
 

@@ -18,9 +18,9 @@
 
 #include "console/console.h"
 #include "console/exit_status.h"
-#include "console/key_code.h"
-#include "console/terminal_backend.h"
-#include "console/transfer.h"
+#include "keys/key_code.h"
+#include "terminal/terminal_backend.h"
+#include "console/program_end.h"
 
 namespace tallywick {
 namespace {

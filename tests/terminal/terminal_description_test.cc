@@ -1,9 +1,9 @@
-#include "console/terminal_description.h"
+#include "terminal/terminal_description.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "console/terminal_error.h"
+#include "terminal/terminal_error.h"
 
 namespace tallywick {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/terminal_modes.h"
+#include "terminal/terminal_modes.h"
 
 #include <gtest/gtest.h>
 #include <pty.h>

@@ -1,6 +1,6 @@
 // Each browser key press of tests/web/browser_keys.txt gives its KeyCode; the
 // browser tests send the same presses as real key events.
-#include "console/browser_keys.h"
+#include "web/browser_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/browser_keys.h"
+#include "web/browser_keys.h"
 
 namespace tallywick {
 

@@ -7,7 +7,7 @@
 #include "app/options.h"
 #include "app/program.h"
 #include "app/query_arguments.h"
-#include "console/browser_keys.h"
+#include "web/browser_keys.h"
 #include "console/console.h"
 #include "console/scripted_backend.h"
 #include "tests/support/page_golden.h"

@@ -1,6 +1,6 @@
 #include "tools/page_svg/page_svg.h"
 
-#include "console/code_page_437.h"
+#include "cp437/code_page_437.h"
 #include "tools/page_svg/vga_palette.h"
 
 namespace tallywick {

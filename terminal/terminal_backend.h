@@ -1,0 +1,75 @@
+// The console on a real terminal: the visible page drawn through ncurses,
+// keys read as bytes and decoded by the KeyDecoder.
+//
+// While it is open the terminal is in raw mode and on the alternate screen
+// with the cursor hidden, and reports mouse buttons where it can.  It is given back as it was found by Restore() or
+// the destructor, by ending and crash signals (which then take their default
+// action), before the program stops on SIGTSTP, and when the terminal goes
+// away (the program then ends with ProgramEnd{kExitTerminalClosed}).  Unread input is dropped
+// when it is given back for good.
+//
+// Two keys belong to the terminal layer and never reach a screen: Ctrl-L
+// draws the whole terminal anew, Ctrl-Z stops the program as SIGTSTP does.
+// Refused keys ring the bell once per frame sent, not once each.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "console/backend.h"
+#include "terminal/terminal_error.h"
+
+namespace tallywick {
+
+// Standard input and standard output are both terminals.
+bool StandardStreamsAreTerminals();
+
+class SignalGuard;
+class TerminalInput;
+class TerminalScreen;
+struct SavedModes;
+
+class TerminalBackend : public ConsoleBackend {
+ public:
+  // Takes the terminal on standard input and output over.  Sets the locale's
+  // character type (LC_CTYPE only) from the environment.  With `mouse`, asks
+  // a terminal that can report the mouse to report button presses (and
+  // switches that off again on every way out).  Throws TerminalError with a
+  // message for the user.
+  static std::unique_ptr<TerminalBackend> Open(bool mouse = true);
+  ~TerminalBackend() override;
+  TerminalBackend(const TerminalBackend&) = delete;
+  TerminalBackend& operator=(const TerminalBackend&) = delete;
+
+  // Gives the terminal back as it was found.  Idempotent; afterwards the
+  // back-end shows and reads nothing.
+  void Restore();
+
+  // ConsoleBackend.  Both throw ProgramEnd{kExitTerminalClosed} when the terminal has gone
+  // away.
+  std::optional<InputEvent> NextEvent() override;
+  void WaitForInput(const Page& visible) override;
+  void Beep() override;
+  void SetNumLock() override;
+
+ private:
+  TerminalBackend();
+  void TakeOver(bool mouse);
+  bool HandleNotes();
+  void ReadInput();
+  bool TakenByTerminal(const InputEvent& event);
+  void Present(const Page& visible);
+  [[noreturn]] void TerminalClosed();
+
+  std::unique_ptr<SavedModes> modes_;
+  std::unique_ptr<SignalGuard> signals_;
+  std::unique_ptr<TerminalScreen> screen_;
+  std::unique_ptr<TerminalInput> input_;
+  std::string keypad_mode_;  // sent again when the program is continued
+  std::string mouse_on_;     // likewise; empty where mouse reports are not asked for
+  bool open_ = false;
+  bool bell_pending_ = false;  // a key was refused since the last frame
+};
+
+}  // namespace tallywick
