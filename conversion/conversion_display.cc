@@ -1,12 +1,25 @@
 // ShowConversion: the four texts in the result fields of rows 15 and 17.
 #include "conversion/conversion.h"
 #include "conversion/result_lines.h"
+#include "screen_common/plain_text.h"
 
 namespace tallywick {
 
 std::string ShownText(const ResultLine& line, const ConversionState& state) {
   const std::string& text = state.*line.text;
   return line.as_number ? FormattedNumberText(text) : text;
+}
+
+std::string ResultLinesText(const ConversionState& state, bool plain) {
+  std::string lines;
+  for (const ResultLine& line : kResultLines) {
+    const std::string shown = ShownText(line, state);
+    std::string text = plain ? PlainField(shown) : shown;
+    text.erase(0, text.find_first_not_of(' '));
+    text.erase(text.find_last_not_of(' ') + 1);
+    lines += std::string(line.label) + (text.empty() ? "" : " ") + text + "\n";
+  }
+  return lines;
 }
 
 // Every field is blanked before any is written; the binary text may run one

@@ -39,4 +39,10 @@ std::string FormattedNumberText(std::string_view text);
 // binary text as it stands.
 std::string ShownText(const ResultLine& line, const ConversionState& state);
 
+// The four results as lines of text, each its label and what its field shows
+// without the blanks around it ("Decimal: 255.\n" and the three others); with
+// `plain`, each value in its plain form ("Decimal: 255\n", "Binary: 11111111\n").
+// A result with no text is its label alone.
+std::string ResultLinesText(const ConversionState& state, bool plain);
+
 }  // namespace tallywick

@@ -42,17 +42,6 @@ const ValueBase& BaseOf(std::string_view value) {
   return kValueBases.back();
 }
 
-// "Decimal: 255." and the three others, as the result fields show them.
-std::string ResultLines(const ConversionState& state) {
-  std::string lines;
-  for (const ResultLine& line : kResultLines) {
-    const std::string shown = ShownText(line, state);
-    const std::string_view text = TrimBlanks(shown);
-    lines += std::string(line.label) + (text.empty() ? "" : " ") + std::string(text) + "\n";
-  }
-  return lines;
-}
-
 }  // namespace
 
 ShellAnswer ConvertLine(std::string_view line, bool complement) {
@@ -88,10 +77,10 @@ ShellAnswer ConvertLine(SilentRun& run, std::string_view line, bool complement) 
   steps.AddKey(CharacterKey(base.menu_key), 1);
   for (char c : digits) steps.AddKey(CharacterKey(c), 1);
   steps.AddKey(CharacterKey(keychar::kEnter), 1);
-  steps.AddAction([&] { lines += ResultLines(conversion.State()); }, 1);
+  steps.AddAction([&] { lines += ResultLinesText(conversion.State(), false); }, 1);
   if (complement) {
     steps.AddKey(CharacterKey('5'), 1);
-    steps.AddAction([&] { lines += ResultLines(conversion.State()); }, 1);
+    steps.AddAction([&] { lines += ResultLinesText(conversion.State(), false); }, 1);
   }
   ShellAnswer answer = run.Run([&refused](int) { return refused; });
   if (answer.status == 0) answer.output = std::move(lines);
