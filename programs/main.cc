@@ -1,6 +1,9 @@
 // tallywick: the program on a real terminal.
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -18,6 +21,16 @@ int Usage(const std::string& message) {
   return tallywick::kExitUsage;
 }
 
+// --help and --version: the text on standard output, and a failed write
+// (a full disk, a closed stream) reported rather than taken for success.
+int Show(const std::string& text) {
+  errno = 0;
+  if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return tallywick::kExitNormal;
+  const int error = errno != 0 ? errno : EIO;
+  std::fprintf(stderr, "tallywick: cannot write to standard output: %s\n", std::strerror(error));
+  return tallywick::kExitFatalError;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -25,14 +38,15 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   const ParsedOptions parsed = ParseOptions(std::vector<std::string_view>(argv + 1, argv + argc));
   switch (parsed.action) {
-    case ParsedOptions::Action::kShowHelp: std::fputs(HelpText().c_str(), stdout); return kExitNormal;
-    case ParsedOptions::Action::kShowVersion: std::printf("tallywick %s\n", kVersion.data()); return kExitNormal;
+    case ParsedOptions::Action::kShowHelp: return Show(HelpText());
+    case ParsedOptions::Action::kShowVersion: return Show("tallywick " + std::string(kVersion) + "\n");
     case ParsedOptions::Action::kError: return Usage(parsed.error);
     case ParsedOptions::Action::kShell: return RunShell(parsed.shell);
     case ParsedOptions::Action::kRun: break;
   }
   if (!StandardStreamsAreTerminals()) {
-    std::fputs("tallywick: standard input and output must be a terminal\n", stderr);
+    std::fputs("tallywick: standard input and output must be a terminal (in a pipe: --rpn - or --convert -)\n",
+               stderr);
     return kExitUsage;
   }
   std::unique_ptr<TerminalBackend> terminal;
