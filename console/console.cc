@@ -86,6 +86,7 @@ void Console::PutCharacter(std::uint8_t code) {
 // A text that does not fit into the rest of the row starts at column 1 of
 // the next row, unless it already starts at column 1.
 void Console::WriteText(std::string_view text) {
+  if (!drawing_) return;
   const int length = static_cast<int>(text.size());
   if (column_ != 1 && column_ + length - 1 > kColumns) {
     column_ = 1;
@@ -110,6 +111,7 @@ void Console::WriteLine(std::string_view text) {
 
 void Console::WriteSpaces(int count) {
   CheckRange(count, 0, 1 << 30, kSiteWriteSpaces);
+  if (!drawing_) return;
   const int blanks = count % kColumns;
   if (blanks > 0 && row_ <= kRows && column_ + blanks - 1 <= kColumns) {  // within the row: no wrap, no scroll
     const int index = CellIndex(row_, column_);
@@ -124,6 +126,7 @@ void Console::WriteSpaces(int count) {
 
 // In the normal colours, as every screen clears, a copy of the blank page.
 void Console::ClearPage() {
+  if (!drawing_) return;
   if (attribute_ == kNormalAttribute) {
     pages_[active_] = kBlankPages[0];
   } else {
@@ -151,6 +154,7 @@ void Console::MarkZone(int row, int first_column, int last_column, const KeyCode
   CheckRange(last_column, first_column, kColumns, kSiteMarkZone);
   CheckRange(group, 0, kZoneGroupCount - 1, kSiteMarkZone);
   if (key.empty()) Raise(kIllegalOperation, kSiteMarkZone);
+  if (!drawing_) return;
   const Page& page = pages_[active_];
   while (last_column >= first_column && page[CellIndex(row, last_column)].code == ' ') --last_column;
   if (last_column < first_column) return;

@@ -32,6 +32,12 @@ class Console {
   int CursorRow() const { return row_; }
   int CursorColumn() const { return column_; }  // 81: standing past the row
   void SetColours(int foreground, int background);  // foreground + 16 for blink
+  // A console whose pages nobody reads (the shell's) draws nothing: while
+  // drawing is off, writing, clearing and marking zones leave the pages, the
+  // zones and the output position as they are, and a screen may skip laying
+  // out what it would draw.  On by default.
+  void SetDrawing(bool on) { drawing_ = on; }
+  bool Drawing() const { return drawing_; }
 
   // --- writing and reading back (on the active page) ------------------------
   void WriteText(std::string_view text);
@@ -99,6 +105,7 @@ class Console {
   int active_ = 0;
   int visible_ = 0;
   bool text_mode_selected_ = false;  // set by the first SetPages
+  bool drawing_ = true;
   int row_ = 1;
   int column_ = 1;
   std::uint8_t attribute_ = kNormalAttribute;

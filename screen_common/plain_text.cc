@@ -17,7 +17,8 @@ std::string PlainNumber(Double value) {
 std::string PlainField(std::string_view shown) {
   std::string plain;
   for (char c : shown) {
-    if (c != ' ' && c != ',') plain += c;
+    if (c == ' ' || c == ',') continue;
+    plain += c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c;  // hexadecimal digits in capitals
   }
   if (!plain.empty() && plain.back() == '.') plain.pop_back();  // "255." is 255
   return plain;

@@ -1,0 +1,52 @@
+// --rpn without keys: each word of a line calls the calculator's own steps
+// (the entry's rule for each digit, the lift of a new number, an operation
+// or a memory command closing the entry) on a program whose console draws
+// nothing, and a raised error goes to the program's error trap, which names
+// the message.  No key is pressed, no page drawn and no run unwound to end a
+// line; the answer is the one the calculator screen gives for the same keys.
+#pragma once
+
+#include <string_view>
+
+#include "app/options.h"
+#include "app/program.h"
+#include "calculator/calculator_state.h"
+#include "console/console.h"
+#include "shell/rpn_words.h"
+#include "shell/shell_answer.h"
+#include "shell/silent_backend.h"
+
+namespace tallywick {
+
+class RpnRun {
+ public:
+  RpnRun();
+  RpnRun(const RpnRun&) = delete;
+  RpnRun& operator=(const RpnRun&) = delete;
+
+  // The registers every line starts from: all zero (X, the stack, the
+  // memories, the lift flag), as on a calculator just started, until set.
+  void SetStartRegisters(const CalcRegisters& registers) { start_ = registers; }
+  // The registers as the last line left them, a number still being typed
+  // taken into X; after a failed line, as its error left them.
+  CalcRegisters EndRegisters();
+
+  // The words of `line` from the start registers.  The output is X as the
+  // number text the screen shows ("16", "-5", ".6666666666666667"; with
+  // request.plain its plain form), with request.stack the four levels (level
+  // 4 first) before it, one per line.
+  ShellAnswer Line(std::string_view line, const ShellRequest& request);
+
+  Calculator& CalculatorOf() { return program_.calculator(); }
+
+ private:
+  ShellAnswer Run(const ShellRequest& request);
+
+  SilentBackend backend_;  // no steps: nothing is ever read from it
+  Console console_;
+  Program program_;
+  CalcRegisters start_;
+  LineWords words_;  // the last line's steps, its storage kept for the next
+};
+
+}  // namespace tallywick
