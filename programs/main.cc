@@ -35,7 +35,6 @@ int Show(const std::string& text) {
 
 int main(int argc, char** argv) {
   using namespace tallywick;
-  std::setlocale(LC_ALL, "");
   const ParsedOptions parsed = ParseOptions(std::vector<std::string_view>(argv + 1, argv + argc));
   switch (parsed.action) {
     case ParsedOptions::Action::kShowHelp: return Show(HelpText());
@@ -44,6 +43,9 @@ int main(int argc, char** argv) {
     case ParsedOptions::Action::kShell: return RunShell(parsed.shell);
     case ParsedOptions::Action::kRun: break;
   }
+  // The terminal's character set, for ncurses; the shell modes and the
+  // texts above write ASCII alone and need no locale.
+  std::setlocale(LC_ALL, "");
   if (!StandardStreamsAreTerminals()) {
     std::fputs("tallywick: standard input and output must be a terminal (in a pipe: --rpn - or --convert -)\n",
                stderr);
