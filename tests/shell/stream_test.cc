@@ -214,7 +214,7 @@ std::string Shell(const std::string& command) {
 TEST(BrokenPipeTest, EndsAtTheFirstFailedWriteWithSigpipeIgnored) {
   const std::string error =
       (std::filesystem::temp_directory_path() / ("tallywick-pipe-error-" + std::to_string(getpid()))).string();
-  const std::string result = Shell("trap \"\" PIPE; yes \"1 1 +\" | timeout 60 " TALLYWICK_BINARY " --rpn - 2>" + error +
+  const std::string result = Shell("trap \"\" PIPE; yes \"1 1 +\" 2>/dev/null | timeout 60 " TALLYWICK_BINARY " --rpn - 2>" + error +
                                    " | head -n 1; echo \"status ${PIPESTATUS[1]}\"");
   // The one answer head read, then the status of the filter: 1, not 124 (stopped by timeout).
   EXPECT_EQ(result, "2\nstatus 1\n");
