@@ -226,7 +226,8 @@ std::string HelpText() {
       "\nExit status: 0 after Esc, 1 after a fatal error report, 2 for a bad option\n"
       "or when standard input or output is not a terminal, 3 when the terminal closed.\n"
       "In the shell: 0 when every line was answered, 1 when a line showed an error\n"
-      "message (on standard error), 2 for a bad word or value.\n";
+      "message (on standard error) or an answer could not be written, 2 for a bad\n"
+      "word or value or a line too long.\n";
   return text;
 }
 

@@ -5,9 +5,9 @@
 
 #include "calculator/calculator.h"
 #include "calculator/key_action.h"
+#include "numtext/numtext.h"
 #include "screen_common/plain_text.h"
 #include "shell/rpn_words.h"
-#include "tests/shell/scripted_screens.h"
 
 namespace tallywick {
 namespace {
@@ -20,7 +20,13 @@ KeyCode KeyOf(KeyAction action) {
   std::abort();  // every action of a word has its key
 }
 
-std::string Line(Double value, bool plain) { return (plain ? PlainNumber(value) : PlainText(value)) + "\n"; }
+// The number text without the blank of the sign position, or its plain form.
+std::string Line(Double value, bool plain) {
+  if (plain) return PlainNumber(value) + "\n";
+  std::string text = NumberText(value);
+  if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+  return text + "\n";
+}
 
 }  // namespace
 
