@@ -52,6 +52,13 @@ std::string Flag(OptionChoices& choices, std::string_view) {
   return "";
 }
 
+// A value the combinations judge once every option is read.
+template <std::optional<std::string_view> OptionChoices::*kValue>
+std::string Value(OptionChoices& choices, std::string_view value) {
+  choices.*kValue = value;
+  return "";
+}
+
 constexpr OptionSpec kOptions[] = {
     {"--equipment-byte", "N", "start as a PC with equipment byte N (0-255 or 0x00-0xFF)", "",
      [](OptionChoices& c, std::string_view value) -> std::string {
@@ -63,17 +70,11 @@ constexpr OptionSpec kOptions[] = {
     {"--no-mouse", "", "ask for no mouse reports (key labels are not clickable)", "",
      Flag<[](OptionChoices& c) { c.parsed.mouse = false; }>},
     {"--rpn", "WORDS", "run WORDS on the calculator and print X (- reads lines)", "-r",
-     [](OptionChoices& c, std::string_view value) -> std::string {
-       c.rpn = value;
-       return "";
-     }},
+     Value<&OptionChoices::rpn>},
     {"--stack", "", "with --rpn: print the four stack levels and X", "",
      Flag<[](OptionChoices& c) { c.parsed.shell.stack = true; }>},
     {"--convert", "VALUE", "print the four bases of VALUE (- reads lines)", "-c",
-     [](OptionChoices& c, std::string_view value) -> std::string {
-       c.convert = value;
-       return "";
-     }},
+     Value<&OptionChoices::convert>},
     {"--complement", "", "with --convert: also its 16-bit two's complement", "",
      Flag<[](OptionChoices& c) { c.parsed.shell.complement = true; }>},
     {"--plain", "", "with --rpn, --convert: numbers other programs read", "",

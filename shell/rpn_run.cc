@@ -25,6 +25,14 @@ std::string NumberLine(Double value, bool plain) {
 
 }  // namespace
 
+std::string RpnOutput(const CalcRegisters& registers, Double x, const ShellRequest& request) {
+  std::string output;
+  if (request.stack) {
+    for (int level = 4; level >= 1; --level) output += NumberLine(registers.StackLevel(level), request.plain);
+  }
+  return output + NumberLine(x, request.plain);
+}
+
 RpnRun::RpnRun() : backend_([] { return false; }), console_(backend_), program_(console_, ProgramOptions{}) {
   console_.SetDrawing(false);
 }
@@ -82,13 +90,7 @@ ShellAnswer RpnRun::Run(const ShellRequest& request) {
         break;
     }
   }
-  ShellAnswer answer;
-  const CalcRegisters& r = calculator.Registers();
-  if (request.stack) {
-    for (int level = 4; level >= 1; --level) answer.output += NumberLine(r.StackLevel(level), request.plain);
-  }
-  answer.output += NumberLine(calculator.ShownX(), request.plain);
-  return answer;
+  return ShellAnswer{kExitNormal, RpnOutput(calculator.Registers(), calculator.ShownX(), request), ""};
 }
 
 }  // namespace tallywick

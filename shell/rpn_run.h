@@ -6,6 +6,7 @@
 // line; the answer is the one the calculator screen gives for the same keys.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "app/options.h"
@@ -17,6 +18,12 @@
 #include "shell/silent_backend.h"
 
 namespace tallywick {
+
+// The output of a good line: X (`x`, the number the X field stands for) as
+// the number text the screen shows ("16", "-5", ".6666666666666667"; with
+// request.plain its plain form), with request.stack the four levels of
+// `registers` (level 4 first) before it, one per line.
+std::string RpnOutput(const CalcRegisters& registers, Double x, const ShellRequest& request);
 
 class RpnRun {
  public:
@@ -31,10 +38,8 @@ class RpnRun {
   // taken into X; after a failed line, as its error left them.
   CalcRegisters EndRegisters();
 
-  // The words of `line` from the start registers.  The output is X as the
-  // number text the screen shows ("16", "-5", ".6666666666666667"; with
-  // request.plain its plain form), with request.stack the four levels (level
-  // 4 first) before it, one per line.
+  // The words of `line` from the start registers; a good line's output is
+  // RpnOutput's.
   ShellAnswer Line(std::string_view line, const ShellRequest& request);
 
   Calculator& CalculatorOf() { return program_.calculator(); }

@@ -96,6 +96,12 @@ TEST(RandomLinesTest, EachModeAnswersEveryLine) {
   }
 }
 
+void ExpectSameAnswer(const ShellAnswer& a, const ShellAnswer& b, const std::string& line) {
+  EXPECT_EQ(a.status, b.status) << line << ": " << a.message << " / " << b.message;
+  EXPECT_EQ(a.output, b.output) << line;
+  EXPECT_EQ(a.message, b.message) << line;
+}
+
 void ExpectSameRegisters(const CalcRegisters& words, const CalcRegisters& screens, const std::string& line) {
   EXPECT_TRUE(words.register_x == screens.register_x) << line;
   for (int level = 1; level <= 4; ++level) EXPECT_TRUE(words.StackLevel(level) == screens.StackLevel(level)) << line;
@@ -120,10 +126,8 @@ TEST(RandomLinesTest, TheWordsGiveWhatTheCalculatorScreenGives) {
     const ShellRequest request = Request(ShellRequest::Mode::kRpn, n % 2 == 0, n % 3 == 0);
     const ShellAnswer fast = words.Line(line, request);
     const ShellAnswer keyed = ScreensRpnLine(screens, line, request);
-    ASSERT_EQ(fast.status, keyed.status) << line << ": " << fast.message << " / " << keyed.message;
-    EXPECT_EQ(fast.output, keyed.output) << line;
-    EXPECT_EQ(fast.message, keyed.message) << line;
-    if (fast.status == kExitNormal) {
+    ExpectSameAnswer(fast, keyed, line);
+    if (fast.status == kExitNormal && keyed.status == kExitNormal) {
       CalcRegisters shown = screens.ProgramOf().calculator().Registers();
       shown.register_x = screens.ProgramOf().calculator().ShownX();
       ExpectSameRegisters(words.EndRegisters(), shown, line);
@@ -150,20 +154,12 @@ TEST(RandomLinesTest, OneRunForAllLinesAnswersAsAFreshOneForEach) {
     const bool option = line.size() % 2 == 0;
     const ShellRequest rpn = Request(ShellRequest::Mode::kRpn, option, false);
     RpnRun calculator;
-    const ShellAnswer shared = shared_calculator.Line(line, rpn);
-    const ShellAnswer fresh = calculator.Line(line, rpn);
-    EXPECT_EQ(shared.status, fresh.status) << line;
-    EXPECT_EQ(shared.output, fresh.output) << line;
-    EXPECT_EQ(shared.message, fresh.message) << line;
+    ExpectSameAnswer(shared_calculator.Line(line, rpn), calculator.Line(line, rpn), line);
     ExpectSameRegisters(shared_calculator.EndRegisters(), calculator.EndRegisters(), line);
 
     const ShellRequest convert = Request(ShellRequest::Mode::kConvert, option, false);
     SilentRun conversion(SilentScreen::kConversion);
-    const ShellAnswer shared_value = ConvertLine(shared_conversion, line, convert);
-    const ShellAnswer fresh_value = ConvertLine(conversion, line, convert);
-    EXPECT_EQ(shared_value.status, fresh_value.status) << line;
-    EXPECT_EQ(shared_value.output, fresh_value.output) << line;
-    EXPECT_EQ(shared_value.message, fresh_value.message) << line;
+    ExpectSameAnswer(ConvertLine(shared_conversion, line, convert), ConvertLine(conversion, line, convert), line);
     const Console& a = shared_conversion.ConsoleOf();
     const Console& b = conversion.ConsoleOf();
     for (int page = 0; page < kPageCount; ++page) EXPECT_TRUE(a.PageCells(page) == b.PageCells(page)) << line;

@@ -5,8 +5,7 @@
 
 #include "calculator/calculator.h"
 #include "calculator/key_action.h"
-#include "numtext/numtext.h"
-#include "screen_common/plain_text.h"
+#include "shell/rpn_run.h"
 #include "shell/rpn_words.h"
 
 namespace tallywick {
@@ -18,14 +17,6 @@ KeyCode KeyOf(KeyAction action) {
     if (row.action == action) return row.key;
   }
   std::abort();  // every action of a word has its key
-}
-
-// The number text without the blank of the sign position, or its plain form.
-std::string Line(Double value, bool plain) {
-  if (plain) return PlainNumber(value) + "\n";
-  std::string text = NumberText(value);
-  if (!text.empty() && text[0] == ' ') text.erase(0, 1);
-  return text + "\n";
 }
 
 }  // namespace
@@ -61,11 +52,7 @@ ShellAnswer ScreensRpnLine(SilentRun& run, std::string_view line, const ShellReq
     return std::string("a key of no typed number was refused");
   });
   if (answer.status != 0) return answer;
-  const CalcRegisters& r = calculator.Registers();
-  if (request.stack) {
-    for (int level = 4; level >= 1; --level) answer.output += Line(r.StackLevel(level), request.plain);
-  }
-  answer.output += Line(calculator.ShownX(), request.plain);
+  answer.output = RpnOutput(calculator.Registers(), calculator.ShownX(), request);
   return answer;
 }
 
