@@ -149,7 +149,9 @@ class LineReader {
   int read_errno_ = 0;
 };
 
-// The mode's run, made once: each line starts from the same start values.
+// The mode's run, made once: each line starts from the same start values
+// (for --rpn the registers RpnRun::SetStartRegisters sets, all zero unless
+// set; RpnRun::EndRegisters reads what the last line left).
 class ModeRun {
  public:
   explicit ModeRun(const ShellRequest& request) : request_(request) {
