@@ -29,12 +29,14 @@ void Report(const std::string& message) { std::fprintf(stderr, "tallywick: %s\n"
 // Thrown when an answer cannot be written: the filter stops at once.
 struct WriteFailed {};
 
-// Standard output.  Answers are written and flushed before the filter waits
-// for more input (a reader at a terminal or a pipe gets each answer as soon
-// as it is made) and before a message goes to standard error (so the
-// message stands after the answers of the lines before it); to a regular
-// file they go in large pieces.  The first write that fails is reported
-// once and ends the work (with SIGPIPE ignored, a reader that is gone).
+// Standard output.  Unless it is a regular file, each line's answer is
+// written as soon as it is made (a reader at a terminal, a pipe or a socket
+// may wait for it before it sends the next line); to a regular file the
+// answers go in large pieces, and before the filter waits for more input.
+// Before a message goes to standard error the answers so far are written, so
+// that the message stands after them.  The first write that fails is
+// reported once and ends the work (with SIGPIPE ignored, a reader that is
+// gone).
 class Output {
  public:
   Output() {
@@ -47,8 +49,8 @@ class Output {
     buffer_ += text;
     if (buffer_.size() >= kFlushSize) Flush();
   }
-  // Before the filter waits for input.
-  void BeforeWaiting() {
+  // A line's answer is complete.
+  void LineDone() {
     if (!to_file_) Flush();
   }
   void Flush() {
@@ -129,7 +131,7 @@ class LineReader {
   // Reads what has arrived, at least one byte, waiting only when nothing
   // has; false at the end or on an error.
   bool Fill() {
-    output_.BeforeWaiting();
+    output_.Flush();
     for (;;) {
       const ssize_t got = read(STDIN_FILENO, chunk_, sizeof chunk_);
       if (got < 0 && errno == EINTR) continue;
@@ -188,9 +190,9 @@ int AnswerAll(const ShellRequest& request, Output& output) {
   long number = 0;
   std::optional<std::string_view> line;
   while (reader.Next(number, line)) {
-    const std::string named = "line " + std::to_string(number) + ": ";
+    const auto named = [number] { return "line " + std::to_string(number) + ": "; };
     if (!line) {
-      ReportAfter(output, named + "longer than the " + std::to_string(kLineLimit) + " bytes a line may have");
+      ReportAfter(output, named() + "longer than the " + std::to_string(kLineLimit) + " bytes a line may have");
       worst = std::max(worst, kExitUsage);
       continue;
     }
@@ -199,8 +201,9 @@ int AnswerAll(const ShellRequest& request, Output& output) {
     if (answer.status == kExitNormal) {
       output.Add(block_end);
     } else {
-      ReportAfter(output, named + answer.message);
+      ReportAfter(output, named() + answer.message);
     }
+    output.LineDone();
     worst = std::max(worst, answer.status);
   }
   if (reader.Failed()) {
