@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -190,6 +191,34 @@ TEST(LongLineTest, ALineAtTheLimitIsAnswered) {
   EXPECT_EQ(run.Finish().first, kExitNormal);
 }
 
+// Memory running out in the middle of the work: the answers made so far
+// stand, then one message, status 1; no abort.  The address space is capped
+// at what the filter has after one line, so the steps of a long line cannot
+// be had.  (Under the sanitizers their allocator, not the program, decides
+// what a failed allocation does: the test is for the program as it ships.)
+TEST(OutOfMemoryTest, KeepsTheAnswersAndSaysSo) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's allocator reports a failed allocation itself";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizer's allocator reports a failed allocation itself";
+#endif
+#endif
+  Coprocess run({"--rpn", "-"});
+  ASSERT_TRUE(run.Write("2 3 +\n"));
+  ASSERT_EQ(run.ReadUntil("\n"), "5\n");
+  const std::optional<std::int64_t> size = testing::StatusKib(run.Pid(), "VmSize");
+  ASSERT_TRUE(size.has_value());
+  const rlimit cap{static_cast<rlim_t>(*size + 64) * 1024, static_cast<rlim_t>(*size + 64) * 1024};
+  ASSERT_EQ(prlimit(run.Pid(), RLIMIT_AS, &cap, nullptr), 0);
+  std::string words;
+  for (int n = 0; n < 30000; ++n) words += "1 ";
+  ASSERT_TRUE(run.Write(words + "\n2 2 +\n"));
+  const auto [status, error] = run.Finish();
+  EXPECT_EQ(status, kExitFatalError);
+  EXPECT_EQ(error, "tallywick: out of memory\n");
+}
+
 std::string FileText(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   std::stringstream text;
@@ -252,6 +281,14 @@ TEST(PlainNumbersTest, PythonAndAwkReadThem) {
   EXPECT_EQ(Shell(TALLYWICK_BINARY " -r \"1 2 3 /\" --stack --plain | python3 -c \"import sys; "
                                    "print(sum(float(l) for l in sys.stdin))\""),
             "1.6666666666666667\n");
+}
+
+// --help and --version report a failed write instead of a silent success.
+TEST(ShownTextTest, AFailedWriteOfHelpOrVersionIsReported) {
+  EXPECT_EQ(Shell(TALLYWICK_BINARY " --help 2>&1 >/dev/full; echo $?"),
+            "tallywick: cannot write to standard output: No space left on device\n1\n");
+  EXPECT_EQ(Shell(TALLYWICK_BINARY " --version 2>&1 >&-; echo $?"),
+            "tallywick: cannot write to standard output: Bad file descriptor\n1\n");
 }
 
 // With both streams on one file, an error line stands after the answers of
