@@ -51,7 +51,9 @@ const OptionSpec* Named(std::string_view argument, std::optional<std::string_vie
 std::string OptionForm(const OptionSpec& option) {
   std::string form = option.short_name.empty() ? "" : std::string(option.short_name) + ", ";
   form += option.name;
-  if (!option.argument.empty()) form += "=" + std::string(option.argument);
+  if (!option.argument.empty()) {
+    form += option.value_optional ? "[=" + std::string(option.argument) + "]" : "=" + std::string(option.argument);
+  }
   return form;
 }
 
@@ -64,7 +66,7 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& arguments) {
     const OptionSpec* option = Named(arguments[i], value);
     if (option == nullptr) return Failure("unknown option '" + std::string(arguments[i]) + "'");
     const std::string_view name = option->name;
-    if (!option->argument.empty() && !value) {
+    if (!option->argument.empty() && !option->value_optional && !value) {
       // The value is the next argument, whatever it begins with: -c -1.
       if (i + 1 == arguments.size()) {
         return Failure(std::string(name) + " needs " + std::string(option->argument));
@@ -91,11 +93,18 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& arguments) {
       parsed.shell.stack = true;
     } else if (name == "--complement") {
       parsed.shell.complement = true;
+    } else if (name == "--keep") {
+      if (value && value->empty()) return Failure("--keep=FILE needs a FILE");
+      parsed.keep.keep = true;
+      parsed.keep.file = value ? std::string(*value) : "";
     }
   }
   const ShellRequest& shell = parsed.shell;
   if (shell.stack && shell.mode != ShellRequest::Mode::kRpn) return Failure("--stack goes with --rpn");
   if (shell.complement && shell.mode != ShellRequest::Mode::kConvert) return Failure("--complement goes with --convert");
+  if (parsed.keep.keep && shell.mode == ShellRequest::Mode::kConvert) {
+    return Failure("--keep keeps the calculator's registers: not with --convert");
+  }
   if (shell.mode != ShellRequest::Mode::kNone && (single_page || equipment_byte)) {
     return Failure("--single-page and --equipment-byte choose how the screens start: not with --rpn or --convert");
   }
