@@ -161,7 +161,15 @@ std::string HelpText() {
       "tallywick(1) lists every key of both screens.\n"
       "The environment variable ESCDELAY sets how long (in milliseconds) a lone Esc\n"
       "is waited on before it counts as Esc (default 100).\n"
-      "\nIn the shell, --rpn runs WORDS, separated by blanks, on a fresh calculator:\n"
+      "\nWithout --keep nothing is kept: every run starts with every register at 0.\n"
+      "--keep keeps the calculator's registers (X, the stack levels 1-4, the memories\n"
+      "M1-M6 and the lift flag) from one run to the next, exactly, in a text file:\n"
+      "FILE, or $XDG_STATE_HOME/tallywick/registers, or where XDG_STATE_HOME is not\n"
+      "set ~/.local/state/tallywick/registers.  It is read at the start and written\n"
+      "at the end; a bad file is kept aside as FILE.bad.  --rpn starts from the kept\n"
+      "registers and keeps its result.\n"
+      "\nIn the shell, --rpn runs WORDS, separated by blanks, on a fresh calculator\n"
+      "(with --keep: on the kept registers):\n"
       "numbers (2, 1.5, -5, 6.022E23; a number after a number is entered first)\n"
       "and these words, in any case (N is a memory, 1 to 6):\n" +
       WordColumns() +
@@ -173,7 +181,8 @@ std::string HelpText() {
       "\nExit status: 0 after Esc, 1 after a fatal error report, 2 for a bad option\n"
       "or when standard input or output is not a terminal, 3 when the terminal closed.\n"
       "In the shell: 0 when every line was answered, 1 when a line showed an error\n"
-      "message (on standard error), 2 for a bad word or value.\n";
+      "message (on standard error), 2 for a bad word or value.\n"
+      "With --keep, a 0 becomes 1 when the registers could not be written.\n";
   return text;
 }
 

@@ -31,7 +31,7 @@ inline constexpr std::array<OptionSpec, 10> kOptionTable = {{
     {"--stack", "", "with --rpn: print the four stack levels and X", ""},
     {"--convert", "VALUE", "print the four bases of VALUE (- reads lines)", "-c"},
     {"--complement", "", "with --convert: also its 16-bit two's complement", ""},
-    {"--keep", "FILE", "keep the calculator's registers from run to run (in FILE)", "", true},
+    {"--keep", "FILE", "keep the calculator's registers between runs (in FILE)", "", true},
     {"--help", "", "show this help and exit", ""},
     {"--version", "", "show the version and exit", ""},
 }};
