@@ -53,7 +53,8 @@ FileRead ReadFile(const std::string& path) {
   FileRead read;
   struct stat info {};
   if (stat(path.c_str(), &info) != 0) {
-    if (errno == ENOENT) {
+    // A path through a plain file (ENOTDIR) holds no file either.
+    if (errno == ENOENT || errno == ENOTDIR) {
       read.missing = true;
     } else {
       read.problem = "cannot be read: " + ErrorText(errno);

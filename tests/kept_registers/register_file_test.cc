@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"AMemoryBeyondASingle", WithLine("M3", "M3 +FFFFFFFFFFFFFF FF 1.701411834604692D+38"),
                 "M3 is beyond the range of a memory"},
         BadText{"ALiftFlagOfTwo", WithLine("LiftFlag", "LiftFlag 2"), "LiftFlag is not 0 or 1"}),
-    [](const ::testing::TestParamInfo<BadText>& info) { return info.param.name; });
+    [](const auto& kind) { return kind.param.name; });
 
 TEST(RegisterFileTest, SkipsCommentsAndEmptyLinesAndTakesTheRegistersInAnyOrder) {
   CalcRegisters registers;
