@@ -27,17 +27,27 @@ int Failed(const AtomicWritePaths& paths, int fd) noexcept {
 
 void SetWriteStepHook(WriteStepHook hook) noexcept { g_step_hook.store(hook); }
 
+int WriteAll(int fd, const char* text, std::size_t size) noexcept {
+  while (size > 0) {
+    const ssize_t wrote = write(fd, text, size);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote < 0) return errno;
+    if (wrote == 0) return EIO;
+    text += wrote;
+    size -= static_cast<std::size_t>(wrote);
+  }
+  return 0;
+}
+
 int WriteAtomically(const AtomicWritePaths& paths, const char* text, std::size_t size) noexcept {
   const int saved_errno = errno;
   // The name is this process's own: no other writer opens it.
   const int fd = open(paths.temporary, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
   if (fd < 0) return Failed(paths, -1);
   Step(WriteStep::kNewFileOpened);
-  for (std::size_t done = 0; done < size;) {
-    const ssize_t wrote = write(fd, text + done, size - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) return Failed(paths, fd);
-    done += static_cast<std::size_t>(wrote);
+  if (const int error = WriteAll(fd, text, size); error != 0) {
+    errno = error;
+    return Failed(paths, fd);
   }
   Step(WriteStep::kTextWritten);
   // A full disk may only show here, when the blocks are allocated.

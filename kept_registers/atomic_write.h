@@ -35,6 +35,10 @@ inline constexpr WriteStep kWriteSteps[] = {WriteStep::kNewFileOpened, WriteStep
 // failed (the new file is removed then, and the old one stays as it was).
 int WriteAtomically(const AtomicWritePaths& paths, const char* text, std::size_t size) noexcept;
 
+// write() until all of `text` is written: 0, or the errno of the write that
+// failed.  Safe in a signal handler.
+int WriteAll(int fd, const char* text, std::size_t size) noexcept;
+
 // For tests only: runs after each step of every write (nullptr: none).
 using WriteStepHook = void (*)(WriteStep) noexcept;
 void SetWriteStepHook(WriteStepHook hook) noexcept;

@@ -216,15 +216,7 @@ bool RegisterKeeper::Keep(const CalcRegisters& registers) {
 
 namespace {
 
-void WriteError(const char* text, std::size_t size) noexcept {
-  while (size > 0) {
-    const ssize_t wrote = write(STDERR_FILENO, text, size);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) return;
-    text += wrote;
-    size -= static_cast<std::size_t>(wrote);
-  }
-}
+void WriteError(const char* text, std::size_t size) noexcept { WriteAll(STDERR_FILENO, text, size); }
 
 void WriteError(const char* text) noexcept { WriteError(text, std::strlen(text)); }
 
