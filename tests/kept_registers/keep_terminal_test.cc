@@ -126,18 +126,19 @@ TEST(KeepTerminalTest, ABadFileIsNamedOnTheTerminalOnceItIsGivenBack) {
   EXPECT_TRUE(KeptIn(directory.File()).register_x.IsZero());
 }
 
-// The program on a pseudo-terminal of our own, 42 Enter typed and taken: it
-// waits for the next key with everything read.
-std::unique_ptr<PtyProgram> StartAndType42(const std::filesystem::path& file) {
+// The program on a pseudo-terminal of our own, 42 Enter typed and taken.
+// F9 comes last: the logic legend it draws shows that the keys before it
+// were taken, and the program then waits for the next key.
+std::unique_ptr<PtyProgram> StartAndType42(const std::filesystem::path& file, bool ignore_hangup = false) {
   PtyOptions options;
   options.argv = {TALLYWICK_PATH, "--keep=" + file.string()};
+  options.ignore_hangup = ignore_hangup;
   auto run = std::make_unique<PtyProgram>(options);
   EXPECT_TRUE(run->WaitForText("Press any key")) << run->Output();
-  run->Type("x42\r");
-  EXPECT_TRUE(run->PumpUntil([&] {
-    return run->Unwritten() == 0 && run->UnreadInput() == 0 &&
-           ProbeWaitState(run->Pid()) == WaitState::kWaitingForInput;
-  }));
+  const std::size_t typed_at = run->Output().size();
+  run->Type("x42\r\033[20~");
+  EXPECT_TRUE(run->WaitForText("XOR", typed_at)) << run->Output();
+  EXPECT_TRUE(run->PumpUntil([&] { return ProbeWaitState(run->Pid()) == WaitState::kWaitingForInput; }));
   return run;
 }
 
@@ -180,17 +181,10 @@ TEST(KeepTerminalTest, ACrashLeavesTheFileAsItWas) {
 
 TEST(KeepTerminalTest, AClosedTerminalWritesTheRegistersAndEndsWithStatus3) {
   KeepDirectory directory;
-  PtyOptions options;
-  options.argv = {TALLYWICK_PATH, "--keep=" + directory.File().string()};
-  options.ignore_hangup = true;  // the program sees its input end, not the signal
-  PtyProgram run(options);
-  ASSERT_TRUE(run.WaitForText("Press any key")) << run.Output();
-  run.Type("x42\r");
-  ASSERT_TRUE(run.PumpUntil([&] {
-    return run.Unwritten() == 0 && run.UnreadInput() == 0 && ProbeWaitState(run.Pid()) == WaitState::kWaitingForInput;
-  }));
-  run.CloseTerminal();
-  const std::optional<Ending> ending = run.WaitForEnd();
+  // The program sees its input end, not the signal.
+  auto run = StartAndType42(directory.File(), /*ignore_hangup=*/true);
+  run->CloseTerminal();
+  const std::optional<Ending> ending = run->WaitForEnd();
   ASSERT_TRUE(ending);
   ASSERT_TRUE(WIFEXITED(ending->wait_status)) << DescribeStatus(ending->wait_status);
   EXPECT_EQ(WEXITSTATUS(ending->wait_status), kExitTerminalClosed);
