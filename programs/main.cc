@@ -82,8 +82,14 @@ int main(int argc, char** argv) {
   }
   if (parsed.action == ParsedOptions::Action::kShell) {
     if (!keeper) return RunShell(parsed.shell);
-    // Held from the read to the write: another run on the same file waits.
-    ShellRegisters registers{keeper->Load(RegisterKeeper::Lock::kUntilWritten), std::nullopt};
+    // A line of words holds the lock from the read to the write, so that
+    // another run on the same file waits and no update is lost; a filter,
+    // which may read its lines for as long as a terminal session lasts,
+    // holds it only while reading and writing, as the screen does.
+    const bool filter = parsed.shell.argument == "-";
+    ShellRegisters registers{
+        keeper->Load(filter ? RegisterKeeper::Lock::kWhileReading : RegisterKeeper::Lock::kUntilWritten),
+        std::nullopt};
     const int status = RunShell(parsed.shell, &registers);
     return KeepAtEnd(*keeper, registers.end.value_or(registers.start), status);
   }

@@ -169,15 +169,32 @@ INSTANTIATE_TEST_SUITE_P(
                 "a directory"}),
     [](const auto& kind) { return kind.param.name; });
 
+// Root reads every file: as root the run is made as the user nobody (with
+// setpriv), in a directory that user owns, on a file it may not read.
 TEST(KeepShellTest, AnUnreadableFileIsKeptAside) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file: an unreadable file needs a user other than root";
   KeepDirectory directory;
   Text(directory.File(), GoodText());
   chmod(directory.File().c_str(), 0);
-  const CommandResult run = Rpn(directory.File(), "1 +");
+  const std::vector<std::string> rpn = {TALLYWICK_PATH, "--keep=" + directory.File().string(), "--rpn", "1 +"};
+  std::vector<std::string> argv = rpn;
+  if (geteuid() == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (chown(directory.Path().c_str(), kNobody, kNobody) != 0 ||
+        RunCommand({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", TALLYWICK_PATH, "--version"})
+                .ExitStatus() != 0) {
+      GTEST_SKIP() << "running as root without setpriv to run as the user nobody: every file is readable";
+    }
+    argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    argv.insert(argv.end(), rpn.begin(), rpn.end());
+  }
+  const CommandResult run = RunCommand(argv);
   EXPECT_EQ(run.out, "1\n");
-  EXPECT_NE(run.err.find("cannot be read"), std::string::npos) << run.err;
-  EXPECT_TRUE(std::filesystem::exists(directory.File().string() + ".bad"));
+  EXPECT_NE(run.err.find("cannot be read: Permission denied; it is kept as " + directory.File().string() + ".bad"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.ExitStatus(), kExitNormal);
+  chmod((directory.File().string() + ".bad").c_str(), 0600);
+  EXPECT_EQ(ReadWhole(directory.File().string() + ".bad"), GoodText());
 }
 
 TEST(KeepShellTest, AMissingDirectoryIsMadeAndAMissingFileStartsAtZeroWithoutAWord) {
