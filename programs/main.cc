@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
     terminal = TerminalBackend::Open(parsed.mouse);
   } catch (const TerminalError& error) {
     std::fprintf(stderr, "tallywick: %s\n", error.what());
+    if (keeper) std::fputs(keeper->Report().c_str(), stderr);  // a bad file was kept aside all the same
     return kExitUsage;
   }
   // The text an ending signal writes is made whenever the screens wait for a key.

@@ -38,6 +38,12 @@ void WriteWhole(const std::filesystem::path& path, const std::string& text) {
   file << text;
 }
 
+Double Largest() { return Double::FromParts(false, (std::uint64_t{1} << 56) - 1, 127 - 56); }
+Double Smallest() { return Double::FromParts(false, 1, -128); }
+Double LargestMemory() { return Double::FromParts(false, (std::uint64_t{1} << 24) - 1, 127 - 24); }
+Double AllBits() { return Double::FromParts(true, (std::uint64_t{1} << 56) - 1, -60); }
+Double Third() { return Double::FromInteger(1) / Double::FromInteger(3); }
+
 bool SameBits(Double a, Double b) {
   return a.Negative() == b.Negative() && a.Significand() == b.Significand() && a.Exponent() == b.Exponent();
 }

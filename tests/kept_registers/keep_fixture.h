@@ -28,6 +28,14 @@ class KeepDirectory {
 std::string ReadWhole(const std::filesystem::path& path);
 void WriteWhole(const std::filesystem::path& path, const std::string& text);
 
+// Values at the edges: the largest and the smallest magnitude, the largest a
+// memory shows (the largest single), every one of the 56 bits set, and 1/3.
+Double Largest();
+Double Smallest();
+Double LargestMemory();
+Double AllBits();
+Double Third();
+
 bool SameBits(Double a, Double b);
 bool SameRegisters(const CalcRegisters& a, const CalcRegisters& b);
 

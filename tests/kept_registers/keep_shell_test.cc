@@ -36,10 +36,6 @@ std::string Shown(Double value) {
   return text[0] == ' ' ? text.substr(1) : text;
 }
 
-Double Largest() { return Double::FromParts(false, (std::uint64_t{1} << 56) - 1, 127 - 56); }
-Double Smallest() { return Double::FromParts(false, 1, -128); }
-Double LargestMemory() { return Double::FromParts(false, (std::uint64_t{1} << 24) - 1, 127 - 24); }
-
 TEST(KeepShellTest, TheRegistersGoOnFromOneRunToTheNext) {
   KeepDirectory directory;
   const CommandResult first = Rpn(directory.File(), "2 3 +");
@@ -57,8 +53,7 @@ TEST(KeepShellTest, TheRegistersGoOnFromOneRunToTheNext) {
 // the same file comes back, byte for byte, and the shell prints the values.
 TEST(KeepShellTest, EveryValueComesBackBitForBit) {
   const Double values[] = {Double(), Double::FromInteger(-5), Largest(), -Largest(), Smallest(),
-                           Double::FromInteger(1) / Double::FromInteger(3),
-                           Double::FromParts(true, (std::uint64_t{1} << 56) - 1, -60), LargestMemory()};
+                           Third(),  AllBits(),              LargestMemory()};
   for (const Double value : values) {
     SCOPED_TRACE(NumberText(value));
     KeepDirectory directory;

@@ -85,19 +85,17 @@ TEST(KeepTerminalTest, TheRegistersTypedInOneRunAreOnTheScreenOfTheNext) {
 // back unchanged.
 TEST(KeepTerminalTest, AFileComesBackByteForByteThroughTheScreen) {
   KeepDirectory directory;
-  const Double largest = Double::FromParts(false, (std::uint64_t{1} << 56) - 1, 127 - 56);
-  const Double largest_memory = Double::FromParts(false, (std::uint64_t{1} << 24) - 1, 127 - 24);
   CalcRegisters registers;
-  registers.register_x = largest;
-  registers.StackLevel(1) = -largest;
-  registers.StackLevel(2) = Double::FromParts(false, 1, -128);  // the smallest
-  registers.StackLevel(3) = Double::FromInteger(1) / Double::FromInteger(3);
-  registers.StackLevel(4) = Double::FromParts(true, (std::uint64_t{1} << 56) - 1, -60);  // all 56 bits
-  registers.MemoryRegister(1) = largest_memory;
-  registers.MemoryRegister(2) = -largest_memory;
-  registers.MemoryRegister(3) = Double::FromParts(false, 1, -128);
+  registers.register_x = Largest();
+  registers.StackLevel(1) = -Largest();
+  registers.StackLevel(2) = Smallest();
+  registers.StackLevel(3) = Third();
+  registers.StackLevel(4) = AllBits();
+  registers.MemoryRegister(1) = LargestMemory();
+  registers.MemoryRegister(2) = -LargestMemory();
+  registers.MemoryRegister(3) = Smallest();
   registers.MemoryRegister(4) = Double::FromInteger(-5);
-  registers.MemoryRegister(5) = registers.StackLevel(3);
+  registers.MemoryRegister(5) = Third();
   const std::string text = RegisterFileText(registers);
   WriteWhole(directory.File(), text);
   {

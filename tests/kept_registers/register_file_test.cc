@@ -5,30 +5,16 @@
 #include <string>
 
 #include "kept_registers/register_file.h"
+#include "tests/kept_registers/keep_fixture.h"
 
-namespace tallywick {
+namespace tallywick::testing {
 namespace {
 
-Double Third() { return Double::FromInteger(1) / Double::FromInteger(3); }
-Double Largest() { return Double::FromParts(false, (std::uint64_t{1} << 56) - 1, 127 - 56); }
-Double Smallest() { return Double::FromParts(false, 1, -128); }
-// The largest value a memory can show: the largest single.
-Double LargestMemory() { return Double::FromParts(false, (std::uint64_t{1} << 24) - 1, 127 - 24); }
-// Every one of the 56 bits set, and a pattern of alternating bits.
-Double AllBits() { return Double::FromParts(true, (std::uint64_t{1} << 56) - 1, -60); }
+// A pattern of alternating bits.
 Double Alternating() { return Double::FromParts(false, 0xAAAAAAAAAAAAAAULL | (std::uint64_t{1} << 55), -10); }
 
-bool SameBits(Double a, Double b) {
-  return a.Negative() == b.Negative() && a.Significand() == b.Significand() && a.Exponent() == b.Exponent();
-}
-
 void ExpectSameRegisters(const CalcRegisters& got, const CalcRegisters& want) {
-  EXPECT_TRUE(SameBits(got.register_x, want.register_x)) << NumberText(got.register_x);
-  for (int level = 1; level <= 4; ++level) {
-    EXPECT_TRUE(SameBits(got.StackLevel(level), want.StackLevel(level))) << "level " << level;
-  }
-  for (int m = 1; m <= 6; ++m) EXPECT_TRUE(SameBits(got.MemoryRegister(m), want.MemoryRegister(m))) << "M" << m;
-  EXPECT_EQ(got.lift_flag, want.lift_flag);
+  EXPECT_TRUE(SameRegisters(got, want)) << RegisterFileText(got) << "is not\n" << RegisterFileText(want);
 }
 
 // Each register holds a value of the table in turn.
@@ -138,4 +124,4 @@ TEST(RegisterFileTest, SkipsCommentsAndEmptyLinesAndTakesTheRegistersInAnyOrder)
 }
 
 }  // namespace
-}  // namespace tallywick
+}  // namespace tallywick::testing
