@@ -47,23 +47,23 @@ using Action = ParsedOptions::Action;
 
 // A flag's row records its choice and cannot be wrong.
 template <auto kChoose>
-std::string Flag(OptionChoices& choices, std::string_view) {
+std::string Flag(OptionChoices& choices, std::optional<std::string_view>) {
   kChoose(choices);
   return "";
 }
 
 // A value the combinations judge once every option is read.
 template <std::optional<std::string_view> OptionChoices::*kValue>
-std::string Value(OptionChoices& choices, std::string_view value) {
-  choices.*kValue = value;
+std::string Value(OptionChoices& choices, std::optional<std::string_view> value) {
+  choices.*kValue = *value;
   return "";
 }
 
 constexpr OptionSpec kOptions[] = {
     {"--equipment-byte", "N", "start as a PC with equipment byte N (0-255 or 0x00-0xFF)", "",
-     [](OptionChoices& c, std::string_view value) -> std::string {
-       c.equipment_byte = ReadEquipmentByte(value);
-       return c.equipment_byte ? "" : "--equipment-byte: '" + std::string(value) + "' is not a number from 0 to 255";
+     [](OptionChoices& c, std::optional<std::string_view> value) -> std::string {
+       c.equipment_byte = ReadEquipmentByte(*value);
+       return c.equipment_byte ? "" : "--equipment-byte: '" + std::string(*value) + "' is not a number from 0 to 255";
      }},
     {"--single-page", "", "start in single-page mode (as --equipment-byte=0x6D)", "",
      Flag<[](OptionChoices& c) { c.single_page = true; }>},
@@ -79,6 +79,14 @@ constexpr OptionSpec kOptions[] = {
      Flag<[](OptionChoices& c) { c.parsed.shell.complement = true; }>},
     {"--plain", "", "with --rpn, --convert: numbers other programs read", "",
      Flag<[](OptionChoices& c) { c.parsed.shell.plain = true; }>},
+    {"--keep", "FILE", "keep the calculator's registers between runs (in FILE)", "",
+     [](OptionChoices& c, std::optional<std::string_view> value) -> std::string {
+       if (value && value->empty()) return "--keep=FILE needs a FILE";
+       c.parsed.keep.keep = true;
+       c.parsed.keep.file = value ? std::string(*value) : "";
+       return "";
+     },
+     true},
     {"--help", "", "show this help and exit", "", Flag<[](OptionChoices& c) { c.parsed.action = Action::kShowHelp; }>},
     {"--version", "", "show the version and exit", "",
      Flag<[](OptionChoices& c) { c.parsed.action = Action::kShowVersion; }>},
@@ -108,6 +116,7 @@ std::string CombinationError(const OptionChoices& c) {
   if (shell.stack && !c.rpn) return "--stack goes with --rpn";
   if (shell.complement && !c.convert) return "--complement goes with --convert";
   if (shell.plain && !shell_mode) return "--plain goes with --rpn or --convert";
+  if (c.parsed.keep.keep && c.convert) return "--keep keeps the calculator's registers: not with --convert";
   if (shell_mode && (c.single_page || c.equipment_byte)) {
     return "--single-page and --equipment-byte choose how the screens start: not with --rpn or --convert";
   }
@@ -122,7 +131,9 @@ const std::span<const OptionSpec> kOptionTable(kOptions);
 std::string OptionForm(const OptionSpec& option) {
   std::string form = option.short_name.empty() ? "" : std::string(option.short_name) + ", ";
   form += option.name;
-  if (!option.argument.empty()) form += "=" + std::string(option.argument);
+  if (!option.argument.empty()) {
+    form += option.value_optional ? "[=" + std::string(option.argument) + "]" : "=" + std::string(option.argument);
+  }
   return form;
 }
 
@@ -135,8 +146,9 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& arguments) {
     if (option == nullptr) return Failure("unknown option '" + std::string(arguments[i]) + "'");
     const std::string name(option->name);
     if (!option->argument.empty()) {
-      // The value is the next argument, whatever it begins with: -c -1.
-      if (!value) {
+      // The value is the next argument, whatever it begins with: -c -1
+      // (but an optional value comes only after "=").
+      if (!value && !option->value_optional) {
         if (i + 1 == arguments.size()) return Failure(name + " needs " + std::string(option->argument));
         value = arguments[++i];
       }
@@ -147,7 +159,7 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& arguments) {
       }
       given_values.push_back(option);
     }
-    if (const std::string error = option->apply(choices, value.value_or("")); !error.empty()) return Failure(error);
+    if (const std::string error = option->apply(choices, value); !error.empty()) return Failure(error);
     // --help and --version answer at once, whatever follows.
     if (choices.parsed.action != Action::kRun) {
       ParsedOptions shown;
@@ -213,7 +225,15 @@ std::string HelpText() {
       "tallywick(1) lists every key of both screens.\n"
       "The environment variable ESCDELAY sets how long (in milliseconds) a lone Esc\n"
       "is waited on before it counts as Esc (default 100).\n"
-      "\nIn the shell, --rpn runs WORDS, separated by blanks, on a fresh calculator:\n"
+      "\nWithout --keep nothing is kept: every run starts with every register at 0.\n"
+      "--keep keeps the calculator's registers (X, the stack levels 1-4, the memories\n"
+      "M1-M6 and the lift flag) from one run to the next, exactly, in a text file:\n"
+      "FILE, or $XDG_STATE_HOME/tallywick/registers, or where XDG_STATE_HOME is not\n"
+      "set ~/.local/state/tallywick/registers.  It is read at the start and written\n"
+      "at the end; a bad file is kept aside as FILE.bad.  --rpn starts from the kept\n"
+      "registers and keeps its result.\n"
+      "\nIn the shell, --rpn runs WORDS, separated by blanks, on a fresh calculator\n"
+      "(with --keep: on the kept registers):\n"
       "numbers (2, 1.5, -5, 6.022E23; a number after a number is entered first)\n"
       "and these words, in any case (N is a memory, 1 to 6):\n" +
       WordColumns() +
@@ -228,7 +248,8 @@ std::string HelpText() {
       "or when standard input or output is not a terminal, 3 when the terminal closed.\n"
       "In the shell: 0 when every line was answered, 1 when a line showed an error\n"
       "message (on standard error) or an answer could not be written, 2 for a bad\n"
-      "word or value or a line too long.\n";
+      "word or value or a line too long.\n"
+      "With --keep, a 0 becomes 1 when the registers could not be written.\n";
   return text;
 }
 

@@ -22,15 +22,20 @@ struct OptionSpec {
   std::string_view argument;    // "N", or empty for a flag
   std::string_view help;        // one line for --help
   std::string_view short_name;  // "-r", or empty
-  // What the option does: records its choice (`value` is empty for a flag)
-  // and returns a usage error, or "" when the value is good.
-  std::string (*apply)(OptionChoices& choices, std::string_view value);
+  // What the option does: records its choice (`value` is empty for a flag,
+  // and for an optional value not given) and returns a usage error, or ""
+  // when the value is good.
+  std::string (*apply)(OptionChoices& choices, std::optional<std::string_view> value);
+  // The value only in the form --name=VALUE; the option alone has none (so
+  // that the next argument is never taken for it).
+  bool value_optional = false;
 };
 
 // Every option, one row each, in the order --help and the manual list them.
 extern const std::span<const OptionSpec> kOptionTable;
 
-// "-r, --rpn=WORDS", "--help": an option as --help and the manual show it.
+// "-r, --rpn=WORDS", "--keep[=FILE]", "--help": an option as --help and the
+// manual show it.
 std::string OptionForm(const OptionSpec& option);
 
 // A run without a screen: the calculator on a line of words, or the
@@ -44,6 +49,12 @@ struct ShellRequest {
   bool plain = false;       // --plain: numbers as other programs read them
 };
 
+// --keep: where the calculator's registers are kept between runs.
+struct KeepRequest {
+  bool keep = false;  // --keep given
+  std::string file;   // --keep=FILE; empty: the default place
+};
+
 struct ParsedOptions {
   enum class Action { kRun, kShowHelp, kShowVersion, kError, kShell };
   Action action = Action::kRun;
@@ -51,6 +62,7 @@ struct ParsedOptions {
   bool mouse = true;  // ask the terminal for mouse reports (--no-mouse: not)
   std::string error;  // for kError: what was wrong, in one line
   ShellRequest shell;  // for kShell
+  KeepRequest keep;    // for kRun and a shell run of --rpn
 };
 
 ParsedOptions ParseOptions(const std::vector<std::string_view>& arguments);

@@ -113,9 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(fast.status == keyed.status && fast.output == keyed.output && fast.message == keyed.message,
             "the words and the keys answer differently", line);
     if (fast.status == kExitNormal) {
-      CalcRegisters shown = screens.ProgramOf().calculator().Registers();
-      shown.register_x = screens.ProgramOf().calculator().ShownX();
-      SameRegisters(words.EndRegisters(), shown, line);
+      SameRegisters(words.CalculatorOf().RegistersToKeep(), screens.ProgramOf().calculator().RegistersToKeep(), line);
       if (request.plain) CheckPlainNumbers(fast.output);
     }
   } else {

@@ -37,12 +37,6 @@ RpnRun::RpnRun() : backend_([] { return false; }), console_(backend_), program_(
   console_.SetDrawing(false);
 }
 
-CalcRegisters RpnRun::EndRegisters() {
-  CalcRegisters registers = CalculatorOf().Registers();
-  registers.register_x = CalculatorOf().ShownX();
-  return registers;
-}
-
 ShellAnswer RpnRun::Line(std::string_view line, const ShellRequest& request) {
   // As the calculator stands when it first waits for a key: the start
   // registers, an empty entry, no message on show.

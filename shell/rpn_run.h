@@ -32,11 +32,9 @@ class RpnRun {
   RpnRun& operator=(const RpnRun&) = delete;
 
   // The registers every line starts from: all zero (X, the stack, the
-  // memories, the lift flag), as on a calculator just started, until set.
+  // memories, the lift flag), as on a calculator just started, until set
+  // (--keep).  After a line, CalculatorOf() holds what it left.
   void SetStartRegisters(const CalcRegisters& registers) { start_ = registers; }
-  // The registers as the last line left them, a number still being typed
-  // taken into X; after a failed line, as its error left them.
-  CalcRegisters EndRegisters();
 
   // The words of `line` from the start registers; a good line's output is
   // RpnOutput's.

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "calculator/calculator.h"
 #include "shell/rpn_run.h"
 #include "shell/shell_lines.h"
 
@@ -151,30 +152,38 @@ class LineReader {
   int read_errno_ = 0;
 };
 
-// The mode's run, made once: each line starts from the same start values
-// (for --rpn the registers RpnRun::SetStartRegisters sets, all zero unless
-// set; RpnRun::EndRegisters reads what the last line left).
+// The mode's run, made once: each line starts from the same start values.
+// With `registers` (--keep) every line of --rpn starts from its start
+// registers, and a good line's registers become its end.
 class ModeRun {
  public:
-  explicit ModeRun(const ShellRequest& request) : request_(request) {
+  ModeRun(const ShellRequest& request, ShellRegisters* registers) : request_(request), registers_(registers) {
     if (request.mode == ShellRequest::Mode::kRpn) {
       rpn_.emplace();
+      if (registers_ != nullptr) rpn_->SetStartRegisters(registers_->start);
     } else {
       conversion_.emplace(SilentScreen::kConversion);
     }
   }
   ShellAnswer Answer(std::string_view line) {
-    return rpn_ ? rpn_->Line(line, request_) : ConvertLine(*conversion_, line, request_);
+    if (!rpn_) return ConvertLine(*conversion_, line, request_);
+    ShellAnswer answer = rpn_->Line(line, request_);
+    if (registers_ != nullptr) {
+      registers_->end.reset();
+      if (answer.status == kExitNormal) registers_->end = rpn_->CalculatorOf().RegistersToKeep();
+    }
+    return answer;
   }
 
  private:
   const ShellRequest& request_;
+  ShellRegisters* registers_;
   std::optional<RpnRun> rpn_;
   std::optional<SilentRun> conversion_;
 };
 
-int AnswerAll(const ShellRequest& request, Output& output) {
-  ModeRun run(request);
+int AnswerAll(const ShellRequest& request, ShellRegisters* registers, Output& output) {
+  ModeRun run(request, registers);
   if (request.argument != "-") {
     const ShellAnswer answer = run.Answer(request.argument);
     output.Add(answer.output);
@@ -216,10 +225,10 @@ int AnswerAll(const ShellRequest& request, Output& output) {
 
 }  // namespace
 
-int RunShell(const ShellRequest& request) {
+int RunShell(const ShellRequest& request, ShellRegisters* registers) {
   Output output;
   try {
-    return AnswerAll(request, output);
+    return AnswerAll(request, registers, output);
   } catch (const WriteFailed&) {
     return kExitFatalError;
   } catch (const std::bad_alloc&) {

@@ -128,9 +128,7 @@ TEST(RandomLinesTest, TheWordsGiveWhatTheCalculatorScreenGives) {
     const ShellAnswer keyed = ScreensRpnLine(screens, line, request);
     ExpectSameAnswer(fast, keyed, line);
     if (fast.status == kExitNormal && keyed.status == kExitNormal) {
-      CalcRegisters shown = screens.ProgramOf().calculator().Registers();
-      shown.register_x = screens.ProgramOf().calculator().ShownX();
-      ExpectSameRegisters(words.EndRegisters(), shown, line);
+      ExpectSameRegisters(words.CalculatorOf().RegistersToKeep(), screens.ProgramOf().calculator().RegistersToKeep(), line);
     }
     good += fast.status == kExitNormal;
     messages += fast.status == kExitFatalError;
@@ -155,7 +153,8 @@ TEST(RandomLinesTest, OneRunForAllLinesAnswersAsAFreshOneForEach) {
     const ShellRequest rpn = Request(ShellRequest::Mode::kRpn, option, false);
     RpnRun calculator;
     ExpectSameAnswer(shared_calculator.Line(line, rpn), calculator.Line(line, rpn), line);
-    ExpectSameRegisters(shared_calculator.EndRegisters(), calculator.EndRegisters(), line);
+    ExpectSameRegisters(shared_calculator.CalculatorOf().RegistersToKeep(), calculator.CalculatorOf().RegistersToKeep(),
+                        line);
 
     const ShellRequest convert = Request(ShellRequest::Mode::kConvert, option, false);
     SilentRun conversion(SilentScreen::kConversion);
