@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "calculator/calculator.h"
 #include "screen_common/display_pages.h"
+#include "screen_common/trap_keys.h"
 #include "conversion/conversion.h"
 
 namespace tallywick {
@@ -19,7 +20,7 @@ void Program::SwitchScreenHandler() {
   const std::uint8_t screen_marker = console_.ReadCharAt(1, 31);
   if (screen_marker == kCalculatorMarker) {
     // The number entry that turned F9 on is abandoned and will not turn it off.
-    console_.DisableKeyTrap(9);
+    console_.DisableKeyTrap(kToggleLegendKey);
     if (single_page_mode_) {
       conversion_->DrawConversionScreen();
       conversion_->ShowConversion();

@@ -4,6 +4,7 @@
 #include "app/title_screen.h"
 #include "calculator/calculator.h"
 #include "screen_common/display_pages.h"
+#include "screen_common/trap_keys.h"
 #include "conversion/conversion.h"
 
 namespace tallywick {
@@ -25,8 +26,8 @@ bool StartsInMultiPageMode(std::uint8_t equipment_byte) {
 void Program::StartUp() {
   console_.SetNumLock();
   for (int key = 1; key <= 10; ++key) console_.SetFunctionKeyText(key, "");
-  console_.SetKeyTrapHandler(10, [this] { SwitchScreenHandler(); });
-  console_.SetKeyTrapHandler(9, [this] { ToggleLegendHandler(); });
+  console_.SetKeyTrapHandler(kSwitchScreenKey, [this] { SwitchScreenHandler(); });
+  console_.SetKeyTrapHandler(kToggleLegendKey, [this] { ToggleLegendHandler(); });
 
   single_page_mode_ = !StartsInMultiPageMode(options_.equipment_byte);
   TitleScreen(console_);

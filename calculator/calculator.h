@@ -59,7 +59,6 @@ class Calculator {
   // The number the X field stands for: the number being typed while there is
   // one (what the next operation key puts into X), else X.
   Double ShownX() const;
-  KeyAction CurrentAction() const { return state_.key_action; }
 
   // --- registers kept between runs (--keep) ----------------------------------
   // The registers the run starts with, before the screen is first shown:

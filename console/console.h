@@ -31,7 +31,7 @@ class Console {
   void MoveCursor(int row, int column, int visibility);  // the cursor stays hidden
   int CursorRow() const { return row_; }
   int CursorColumn() const { return column_; }  // 81: standing past the row
-  void SetColours(int foreground, int background);  // foreground + 16 for blink
+  void SetColours(Colours colours);
   // A console whose pages nobody reads (the shell's) draws nothing: while
   // drawing is off, writing, clearing and marking zones leave the pages, the
   // zones and the output position as they are, and a screen may skip laying

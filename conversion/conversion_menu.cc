@@ -10,7 +10,7 @@ Conversion::Conversion(Console& console) : console_(console) {}
 
 void Conversion::ConversionMenu() {
   for (;;) {
-    entry_.mode = EntryMode::kMenuChoice;
+    entry_.conv_entry_mode = EntryMode::kMenuChoice;
     BlankAt(kEntryRow, kEntryRowColumn, kEntryRowBlanks);  // whatever entry was left there
     console_.MoveCursor(kEntryRow, kChoicePromptColumn, 0);
     WriteReverse(console_, " Enter Choice ");
@@ -20,7 +20,7 @@ void Conversion::ConversionMenu() {
       ReadEntryKey();
     }
     // A choice of the legend runs; Enter and Backspace show the prompt again.
-    RunMenuChoice(entry_.key);
+    RunMenuChoice(entry_.conv_entry_key);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "conversion/conversion_frame.h"
 #include "conversion/conversion_tables.h"
 #include "conversion/result_lines.h"
+#include "screen_common/trap_keys.h"
 
 namespace tallywick {
 namespace {
@@ -24,7 +25,7 @@ const std::vector<KeyLegend> kMenuLegend = {
     {5, 13, " 2 ", WithBlanks(" Hexadecimal", 16), CharacterKey('2'), kMenuChoiceZones},
     {5, 44, " 5 ", " 2'S Complement", CharacterKey('5'), kMenuChoiceZones},
     {7, 13, " 3 ", WithBlanks(" Binary", 19), CharacterKey('3'), kMenuChoiceZones},
-    {7, 42, " F10 ", " Calculator Program", FKey(10)},
+    {7, 42, " F10 ", " Calculator Program", FKey(kSwitchScreenKey)},
 };
 
 // The box rows between top and bottom that are dividers; the others are side rows.

@@ -1,5 +1,7 @@
 #include "screen_common/plain_text.h"
 
+#include "ascii/ascii_case.h"
+
 namespace tallywick {
 
 std::string PlainNumber(Double value) {
@@ -18,7 +20,7 @@ std::string PlainField(std::string_view shown) {
   std::string plain;
   for (char c : shown) {
     if (c == ' ' || c == ',') continue;
-    plain += c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c;  // hexadecimal digits in capitals
+    plain += AsciiUpper(c);  // hexadecimal digits in capitals
   }
   if (!plain.empty() && plain.back() == '.') plain.pop_back();  // "255." is 255
   return plain;

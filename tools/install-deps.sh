@@ -40,7 +40,7 @@ packages_of() {
     bench) echo "run libbenchmark-dev libgtest-dev" ;;  # the pty driver is the tests'
     peer) echo "orpie bc dc" ;;           # the benchmarks' peer calculators
     fuzz) echo "run clang $(clang_runtime)" ;;
-    package) echo "run dpkg-dev man-db" ;;  # dpkg-shlibdeps; man -l reads the page
+    package) echo "run dpkg-dev man-db lintian" ;;  # dpkg-shlibdeps; man -l reads the page; lintian checks the .deb
     man) echo "man-db" ;;
     pictures) echo "run" ;;
     web) echo "emscripten" ;;

@@ -11,6 +11,7 @@
 #include "shell/shell_lines.h"
 #include "shell/silent_run.h"
 #include "tests/shell/scripted_screens.h"
+#include "tests/support/case_name.h"
 
 namespace tallywick {
 namespace {
@@ -95,7 +96,7 @@ const ConvertCase kConvertCases[] = {
 };
 
 std::string CaseName(const ::testing::TestParamInfo<ConvertCase>& info) {
-  return LineName(info.param.value) + (info.param.complement ? "_complement" : "");
+  return testing::TextName(info.param.value) + (info.param.complement ? "_complement" : "");
 }
 
 class ConvertLineTest : public ::testing::TestWithParam<ConvertCase> {};
