@@ -237,6 +237,7 @@ TEST(HelpText, ListsEveryOptionInItsForm) {
       {"--stack", {"--rpn", "1", "--stack"}},
       {"-c, --convert=VALUE", {"-c", "1"}},
       {"--complement", {"--convert", "1", "--complement"}},
+      {"--plain", {"--rpn", "1", "--plain"}},
       {"--keep[=FILE]", {"--keep=registers"}},
       {"--help", {"--help"}},
       {"--version", {"--version"}},

@@ -174,7 +174,7 @@ TEST_P(ConvertLinePlainTest, PrintsEachValueInItsPlainForm) {
 
 INSTANTIATE_TEST_SUITE_P(Values, ConvertLinePlainTest, ::testing::ValuesIn(kPlainCases),
                          [](const ::testing::TestParamInfo<PlainCase>& case_info) {
-                           return LineName(case_info.param.value) + (case_info.param.complement ? "_complement" : "");
+                           return testing::TextName(case_info.param.value) + (case_info.param.complement ? "_complement" : "");
                          });
 
 INSTANTIATE_TEST_SUITE_P(Values, ConvertLineTest, ::testing::ValuesIn(kConvertCases), CaseName);
