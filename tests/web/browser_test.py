@@ -262,6 +262,31 @@ class BrowserTest(PageTest):
         self.assertEqual(self.js('return TallywickPage.test.starts'), 1, 'F5 did not reload the page')
         self.assertGreater(self.js('return TallywickPage.test.beeps'), 0, 'the unknown keys rang the bell')
 
+    # Zoom, moving between tabs, the developer tools and full screen.
+    BROWSER_OWN_KEYS = ['Ctrl+-', 'Ctrl+=', 'Ctrl++', 'Ctrl+0', 'Ctrl+Tab', 'Ctrl+Shift+Tab',
+                        'Ctrl+PageUp', 'Ctrl+PageDown', 'Ctrl+Shift+I', 'Ctrl+Shift+J',
+                        'Ctrl+Shift+C', 'F12', 'F11']
+
+    def test_the_browsers_own_keys_are_left_to_the_browser_and_change_nothing(self):
+        self.open()
+        self.press('x', '1', '2', '3')
+        typed = self.shown()
+        self.open()
+        self.press('x', '1', '2')
+        self.js('window.kept = []; window.addEventListener("keydown", (e) => {'
+                '  if (!["Shift", "Control", "Alt"].includes(e.key)) kept.push([e.key, e.defaultPrevented]); });')
+        produced, beeps = self.keys_produced(), self.js('return TallywickPage.test.beeps')
+        for press in self.BROWSER_OWN_KEYS:
+            self.press(press, wait=False)
+        self.wait_for('each press seen', lambda: len(self.js('return kept')) == len(self.BROWSER_OWN_KEYS))
+        kept = self.js('return kept')
+        for press, (key, prevented) in zip(self.BROWSER_OWN_KEYS, kept):
+            self.assertFalse(prevented, '%s (%s) is left to the browser' % (press, key))
+        self.assertEqual(self.keys_produced(), produced, 'no key reached the program')
+        self.press('3')
+        self.assertEqual(self.shown(), typed, 'the page is as if only x 1 2 3 were typed')
+        self.assertEqual(self.js('return TallywickPage.test.beeps'), beeps)
+
     def test_esc_ends_the_program_and_a_key_or_a_click_starts_it_again(self):
         self.open()
         title = self.shown()
