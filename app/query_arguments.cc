@@ -1,5 +1,7 @@
 #include "app/query_arguments.h"
 
+#include <algorithm>
+
 namespace tallywick {
 
 namespace {
@@ -41,6 +43,26 @@ std::vector<std::string> ArgumentsFromQuery(std::string_view query) {
     query.remove_prefix(end + 1);
   }
   return arguments;
+}
+
+std::string AddressHelpText() {
+  std::string text =
+      "Tallywick in a web page: a full-screen RPN calculator and base-conversion tool.\n\n"
+      "The page's address takes these options after a \"?\", joined by \"&\":\n";
+  for (const AddressOption& option : kAddressOptions) {
+    std::string left = "  ?" + std::string(option.field);
+    left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
+    text += left + std::string(option.help) + "\n";
+  }
+  text +=
+      "For example: tallywick.html?single-page\n"
+      "\nWith no option the page starts in multi-page mode, where each screen comes back\n"
+      "exactly as it was left; single-page mode redraws it at every switch.\n"
+      "\nKeys: F10 switches between the calculator and the conversion screen, F9 swaps\n"
+      "the calculator's key legend, Esc ends the program and the next key starts it\n"
+      "again.  A click on a key's label is that key.  The Keys button under the\n"
+      "screen shows a key pad (on a touch screen it is shown from the start).\n";
+  return text;
 }
 
 }  // namespace tallywick

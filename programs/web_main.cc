@@ -14,28 +14,34 @@
 
 namespace {
 
-// The address's search part ("?single-page"), cut at `size` - 1 bytes.
-EM_JS(int, PageQuery, (char* buffer, int size), {
-  stringToUTF8(location.search, buffer, size);
-  return lengthBytesUTF8(location.search);
-});
+// The address's search part ("?single-page"), its length in UTF-8 bytes first.
+EM_JS(int, PageQueryLength, (), { return lengthBytesUTF8(location.search); });
+EM_JS(void, PageQuery, (char* buffer, int size), { stringToUTF8(location.search, buffer, size); });
 
 std::string AddressQuery() {
-  char buffer[1024];
-  const int length = PageQuery(buffer, sizeof buffer);
-  if (length >= static_cast<int>(sizeof buffer)) return "?address-too-long";
-  return buffer;
+  const auto length = static_cast<std::size_t>(PageQueryLength());
+  std::string query(length + 1, '\0');
+  PageQuery(query.data(), static_cast<int>(query.size()));
+  query.resize(length);
+  return query;
 }
 
 }  // namespace
 
 int main() {
   using namespace tallywick;
-  const std::vector<std::string> arguments = ArgumentsFromQuery(AddressQuery());
-  const ParsedOptions parsed = ParseOptions(std::vector<std::string_view>(arguments.begin(), arguments.end()));
   WebBackend web;
+  const std::string query = AddressQuery();
+  if (query.size() > kLongestQuery) {
+    web.ShowRefusal("tallywick: the address's options (its part from the \"?\") are " +
+                    std::to_string(query.size()) + " bytes long; the page reads at most " +
+                    std::to_string(kLongestQuery));
+    return kExitUsage;
+  }
+  const std::vector<std::string> arguments = ArgumentsFromQuery(query);
+  const ParsedOptions parsed = ParseOptions(std::vector<std::string_view>(arguments.begin(), arguments.end()));
   switch (parsed.action) {
-    case ParsedOptions::Action::kShowHelp: web.ShowRefusal(HelpText()); return kExitNormal;
+    case ParsedOptions::Action::kShowHelp: web.ShowRefusal(AddressHelpText()); return kExitNormal;
     case ParsedOptions::Action::kShowVersion: web.ShowRefusal("tallywick " + std::string(kVersion)); return kExitNormal;
     case ParsedOptions::Action::kError: web.ShowRefusal("tallywick: " + parsed.error); return kExitUsage;
     case ParsedOptions::Action::kShell:

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "web/browser_keys.h"
@@ -53,6 +54,37 @@ constexpr int kMetaBit = 8;
 
 char g_key_buffer[64];  // the longest key value a browser names is far shorter
 
+// The bytes of the UTF-8 character `text` begins with; 0 when it begins none.
+std::size_t CharacterLength(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const std::size_t length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+  if (length > text.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+// A text for the page with every byte of it shown: a control character other
+// than the line break, and a byte that begins no character, as "\xNN" (a NUL
+// would end the text on its way to the page).
+std::string ShownInPage(std::string_view text) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string shown;
+  while (!text.empty()) {
+    const auto byte = static_cast<unsigned char>(text[0]);
+    std::size_t length = CharacterLength(text);
+    if (length == 0 || (byte < 0x20 && byte != '\n') || byte == 0x7F) {
+      shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+      length = 1;
+    } else {
+      shown += text.substr(0, length);
+    }
+    text.remove_prefix(length);
+  }
+  return shown;
+}
+
 }  // namespace
 
 WebBackend* WebBackend::instance_ = nullptr;
@@ -94,10 +126,10 @@ void WebBackend::Present(const Page& page) {
 }
 
 void WebBackend::ShowEnded(int status, std::string_view report) {
-  PageShowEnded(status, std::string(report).c_str());
+  PageShowEnded(status, ShownInPage(report).c_str());
 }
 
-void WebBackend::ShowRefusal(std::string_view message) { PageShowRefusal(std::string(message).c_str()); }
+void WebBackend::ShowRefusal(std::string_view message) { PageShowRefusal(ShownInPage(message).c_str()); }
 
 void WebBackend::Suspend() {
   pressed_ = false;
