@@ -23,7 +23,7 @@ struct OptionSpec {
 inline constexpr std::array<OptionSpec, 9> kOptionTable = {{
     {"--equipment-byte", "N", "start as a PC with equipment byte N (0-255 or 0x00-0xFF)", ""},
     {"--single-page", "", "start in single-page mode (as --equipment-byte=0x6D)", ""},
-    {"--no-mouse", "", "ask for no mouse reports (key labels are not clickable)", ""},
+    {"--no-mouse", "", "no mouse reports: labels not clickable, nothing copied", ""},
     {"--rpn", "WORDS", "run WORDS on the calculator and print X (- reads lines)", "-r"},
     {"--stack", "", "with --rpn: print the four stack levels and X", ""},
     {"--convert", "VALUE", "print the four bases of VALUE (- reads lines)", "-c"},

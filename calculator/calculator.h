@@ -64,7 +64,7 @@ class Calculator {
   void LiftForNewNumber();
   void EchoEntry();
   PassEnd Dispatch();
-  void WriteXField(int column, const std::string& text);
+  void WriteXField(int column, const std::string& text, Double value);
 
   // The error field (calc_error.cc).
   void BlankCalcError();
@@ -79,7 +79,7 @@ class Calculator {
   // The register display (register_display.cc).
   void ShowMemory(int index);
   void WriteMemoryValue(int index);
-  void MarkMemoryZone(int index);
+  void MarkMemoryBox(int index);
 
   // The memory command (memory_command.cc).
   PassEnd MemoryCommand();

@@ -23,7 +23,8 @@ class Conversion {
   [[noreturn]] void ConversionMenu();
   // Clears the active page and draws the template (no results).
   void DrawConversionScreen();
-  // Writes the four texts into the result fields of rows 15 and 17.
+  // Writes the four texts into the result fields of rows 15 and 17, each a
+  // copy field of its plain form; the page copies as the four result lines.
   void ShowConversion();
 
   ConversionState& State() { return state_; }

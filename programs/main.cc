@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
   Console console(*terminal);
+  terminal->SetCopySource(console);
   Program program(console, parsed.program);
   const int status = program.Run();
   terminal->Restore();
