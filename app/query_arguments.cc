@@ -60,8 +60,10 @@ std::string AddressHelpText() {
       "exactly as it was left; single-page mode redraws it at every switch.\n"
       "\nKeys: F10 switches between the calculator and the conversion screen, F9 swaps\n"
       "the calculator's key legend, Esc ends the program and the next key starts it\n"
-      "again.  A click on a key's label is that key.  The Keys button under the\n"
-      "screen shows a key pad (on a touch screen it is shown from the start).\n";
+      "again.  A click on a key's label is that key, and a right-click (or a long\n"
+      "press) on a value copies it.  The Keys button under the screen shows a key\n"
+      "pad (on a touch screen it is shown from the start); its Copy key copies X,\n"
+      "or the four results of the conversion screen.\n";
   return text;
 }
 

@@ -9,6 +9,7 @@
 #include "app/options.h"
 #include "app/program.h"
 #include "app/query_arguments.h"
+#include "app/screen_words.h"
 #include "console/console.h"
 #include "web/web_backend.h"
 
@@ -52,6 +53,9 @@ int main() {
   for (;;) {
     Console console(web);
     Program program(console, parsed.program);
+    web.SetCopySource(console);
+    SpokenScreen spoken(program, console);
+    web.SetSpokenWords([&spoken] { return spoken.Changes(); });
     const int status = program.Run();
     // Esc and the fatal report leave page 0 on show without a last wait.
     web.Present(console.PageCells(console.VisiblePage()));

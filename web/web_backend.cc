@@ -25,6 +25,7 @@ EM_JS(void, PageKeyProduced, (const char* notation), {
 EM_JS(void, PageShowEnded, (int status, const char* report), {
   TallywickPage.ended(status, UTF8ToString(report));
 });
+EM_JS(void, PageSpeak, (const char* words), { TallywickPage.speak(UTF8ToString(words)); });
 EM_JS(void, PageShowRefusal, (const char* message), {
   TallywickPage.refused(UTF8ToString(message));
 });
@@ -38,6 +39,11 @@ EM_JS(void, PageConnect, (char* key_buffer, int size), {
       return _tallywick_key_pressed(key_buffer, modifiers) !== 0;
     },
     mousePressed: (row, column) => _tallywick_mouse_pressed(row, column),
+    copyAt: (row, column) => {
+      const text = _tallywick_copy_at(row, column);
+      return text === 0 ? null : UTF8ToString(text);
+    },
+    screenCopyText: () => UTF8ToString(_tallywick_screen_copy_text()),
     heapInUse: () => _tallywick_heap_in_use(),
   });
 });
@@ -150,8 +156,21 @@ std::optional<InputEvent> WebBackend::NextEvent() {
   return event;
 }
 
+std::optional<std::string> WebBackend::CopyTextAt(int row, int column) const {
+  if (copy_source_ == nullptr) return std::nullopt;
+  return copy_source_->CopyTextAt(row, column);
+}
+
+std::string WebBackend::ScreenCopyText() const {
+  return copy_source_ == nullptr ? std::string() : copy_source_->ScreenCopyText();
+}
+
 void WebBackend::WaitForInput(const Page& visible) {
   Present(visible);
+  if (spoken_words_) {
+    const std::string words = spoken_words_();
+    if (!words.empty()) PageSpeak(ShownInPage(words).c_str());
+  }
   while (events_.empty()) Suspend();
 }
 
@@ -170,6 +189,25 @@ EMSCRIPTEN_KEEPALIVE int tallywick_key_pressed(const char* key, int modifiers) {
 
 EMSCRIPTEN_KEEPALIVE void tallywick_mouse_pressed(int row, int column) {
   if (auto* backend = tallywick::WebBackend::Instance()) backend->MousePressed(row, column);
+}
+
+// The text a right-click or a long press on the cell copies; null where
+// nothing is copied.  The text stays until the next call.
+EMSCRIPTEN_KEEPALIVE const char* tallywick_copy_at(int row, int column) {
+  static std::string text;
+  auto* backend = tallywick::WebBackend::Instance();
+  const std::optional<std::string> copied = backend != nullptr ? backend->CopyTextAt(row, column) : std::nullopt;
+  if (!copied) return nullptr;
+  text = *copied;
+  return text.c_str();
+}
+
+// What the pad's Copy key copies: X, or the conversion's four result lines.
+EMSCRIPTEN_KEEPALIVE const char* tallywick_screen_copy_text() {
+  static std::string text;
+  auto* backend = tallywick::WebBackend::Instance();
+  text = backend != nullptr ? backend->ScreenCopyText() : std::string();
+  return text.c_str();
 }
 
 // The allocator's bytes in use: what a leak of the program would show.

@@ -424,6 +424,114 @@ class BrowserTest(PageTest):
         self.driver.find_element('id', 'pad-toggle').click()
         self.assertFalse(self.layout()['padShown'])
 
+    # --- a screen reader ------------------------------------------------------
+
+    # Keys, and what the live region says after the last of them: what that
+    # key changed.
+    SPOKEN = [
+        ([], 'Tallywick. Press any key to continue'),
+        (['x'], 'Calculator Program. math keys. X 0'),
+        (['x', '1', '2'], '12'),
+        (['x', '1', '2', 'Enter', '3', '+'], 'X 15'),
+        (['x', '2', 'Enter', '3', '/'], 'X 0.6666666666666667'),
+        (['x', '1', 'Enter', '0', '/'], 'X 0. Division by Zero'),
+        (['x', '7', 'F1'], 'Store in memory 1 to 6. X 7'),
+        (['x', '7', 'F1', '3'], 'M3 7'),
+        (['x', 'F9'], 'logic keys'),
+        (['x', 'F10'], 'Conversion Program. Enter Choice'),
+        (['x', 'F10', '2'], 'Enter Hexadecimal Number (0 to FFFFF)'),
+        (['x', 'F10', '2', 'F', 'F', 'Enter'],
+         'Enter Choice. Decimal: 255, Hexadecimal: FF, Binary: 11111111, Octal: 377'),
+        (['x', 'F10', '1', '2', '0', '0', '0', '0', '0', '0', 'Enter'], 'Enter Choice. Out of Range'),
+        (['x', 'F10', 'F10'], 'Calculator Program'),
+    ]
+
+    def spoken(self):
+        return self.js('return document.getElementById("spoken").textContent')
+
+    def test_the_live_region_says_what_each_key_changed(self):
+        self.open()
+        self.assertEqual(self.js('return document.getElementById("spoken").getAttribute("aria-live")'), 'polite')
+        self.assertEqual(self.js('return [...document.querySelectorAll("#screen > div")]'
+                                 '.every((row) => row.getAttribute("aria-hidden") === "true")'), True,
+                         'the grid of characters is hidden from assistive technology')
+        for keys, words in self.SPOKEN:
+            with self.subTest(' '.join(keys)):
+                self.open()
+                if keys:
+                    self.press(*keys)
+                self.assertEqual(self.spoken(), words)
+
+    # --- copying ---------------------------------------------------------------
+
+    def clipboard(self):
+        return self.driver.execute_async_script(
+            'const done = arguments[0]; navigator.clipboard.readText().then(done, (e) => done("refused: " + e));')
+
+    def copied_by(self, action):
+        """The clipboard's text after `action`, which changes nothing on the
+        page: the grid, the keys given and the bell stay as they were."""
+        self.driver.execute_async_script(
+            'const done = arguments[0]; navigator.clipboard.writeText("nothing copied").then(done, done);')
+        before = self.shown(), self.keys_produced(), self.js('return TallywickPage.test.beeps')
+        copies = self.js('return TallywickPage.test.copies.length')
+        action()
+        self.wait_for('the copy', lambda: self.js('return TallywickPage.test.copies.length') > copies
+                      or self.clipboard() != 'nothing copied')
+        self.assertEqual((self.shown(), self.keys_produced(), self.js('return TallywickPage.test.beeps')), before)
+        return self.clipboard()
+
+    def right_click(self, row, column):
+        return lambda: ActionChains(self.driver).context_click(self.cell(row, column)).perform()
+
+    def pad_copy(self):
+        return lambda: self.js('[...document.querySelectorAll("#pad button")]'
+                               '.find((b) => b.textContent === "Copy").click()')
+
+    def test_a_right_click_on_a_value_and_the_pads_copy_key_copy_its_plain_text(self):
+        self.driver.execute_cdp_cmd('Browser.grantPermissions', {
+            'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+        self.open()
+        # X = 4; level 1 = 4, level 2 = 2/3; M1 = 2/3, shown as a single.
+        self.press('x', '2', 'Enter', '3', '/', 'F1', '1', '4', 'Enter')
+        for what, action, text in [
+                ('the X field', self.right_click(21, 60), '4'),
+                ('stack level 2', self.right_click(13, 60), '0.6666666666666667'),
+                ('memory M1, label and all', self.right_click(5, 3), '0.6666666666666667'),
+                ('the pad on the calculator', self.pad_copy(), '4')]:
+            self.assertEqual(self.copied_by(action), text, what)
+        self.press('5', '.', '2')
+        self.assertEqual(self.copied_by(self.pad_copy()), '5.2', 'the number being typed')
+        self.press('Enter', 'F10', '2', 'F', 'F', 'Enter')
+        for what, action, text in [
+                ('the decimal result', self.right_click(15, 25), '255'),
+                ('the binary result', self.right_click(15, 60), '11111111'),
+                ('the hexadecimal result', self.right_click(17, 27), 'FF'),
+                ('the pad on the conversion screen', self.pad_copy(),
+                 'Decimal: 255\nHexadecimal: FF\nBinary: 11111111\nOctal: 377\n')]:
+            self.assertEqual(self.copied_by(action), text, what)
+        # Off every field: nothing is copied, nothing changes.
+        self.driver.execute_async_script(
+            'const done = arguments[0]; navigator.clipboard.writeText("nothing copied").then(done, done);')
+        copies = self.js('return TallywickPage.test.copies.length')
+        self.press('F10')  # a key after the click shows it was taken and did nothing
+        self.right_click(1, 1)()
+        self.press('F10')
+        self.assertEqual(self.js('return TallywickPage.test.copies.length'), copies)
+        self.assertEqual(self.clipboard(), 'nothing copied')
+
+    def test_without_the_clipboard_api_a_copy_goes_through_the_selection(self):
+        self.driver.execute_cdp_cmd('Browser.grantPermissions', {
+            'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+        self.open()
+        self.press('x', '1', '2', 'Enter')
+        self.js('window.clipboardApi = navigator.clipboard;'
+                'Object.defineProperty(navigator, "clipboard", {value: undefined});')
+        self.right_click(21, 60)()
+        self.wait_for('the copy', lambda: self.js('return TallywickPage.test.copies.length') == 1)
+        self.assertEqual(self.driver.execute_async_script(
+            'const done = arguments[0]; clipboardApi.readText().then(done, (e) => done("refused: " + e));'), '12')
+
     def test_only_the_cells_that_changed_are_drawn(self):
         self.open()
         self.assertEqual(self.js('return TallywickPage.test.cellsDrawn'), ROWS * COLUMNS)
