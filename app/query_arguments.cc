@@ -1,6 +1,6 @@
 #include "app/query_arguments.h"
 
-#include <algorithm>
+#include "app/options.h"
 
 namespace tallywick {
 
@@ -49,11 +49,7 @@ std::string AddressHelpText() {
   std::string text =
       "Tallywick in a web page: a full-screen RPN calculator and base-conversion tool.\n\n"
       "The page's address takes these options after a \"?\", joined by \"&\":\n";
-  for (const AddressOption& option : kAddressOptions) {
-    std::string left = "  ?" + std::string(option.field);
-    left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
-    text += left + std::string(option.help) + "\n";
-  }
+  for (const AddressOption& option : kAddressOptions) text += HelpRow("?" + std::string(option.field), option.help, 22);
   text +=
       "For example: tallywick.html?single-page\n"
       "\nWith no option the page starts in multi-page mode, where each screen comes back\n"

@@ -37,7 +37,7 @@ void CalculatorWords(const Program& program, std::vector<SpokenPart>& parts) {
   // The number being typed as it is typed, or X.
   const bool typing = !state.entry_line.empty() && state.memory_prompt == MemoryPrompt::kNone;
   parts.push_back({"x", typing ? state.entry_line : "X " + PlainNumber(state.registers.register_x)});
-  parts.push_back({"error", calculator.calc_error_shown ? std::string(TrimmedOf(program.ShownErrorMessage(), " ")) : ""});
+  parts.push_back({"error", std::string(TrimmedOf(calculator.ShownCalcError(), " "))});
   static constexpr std::string_view kMemoryNames[] = {"m1", "m2", "m3", "m4", "m5", "m6"};
   for (int number = 1; number <= 6; ++number) {
     parts.push_back({kMemoryNames[number - 1],
@@ -69,7 +69,7 @@ void ConversionWords(const Program& program, const Console& console, std::vector
   parts.push_back({"prompt", std::string(TrimmedOf(choosing ? kChoicePrompt : BaseEntryFor(entry.mode).prompt, " ."))});
   parts.push_back({"entry", choosing ? "" : entry.text});
   parts.push_back({"results", ResultWords(console)});
-  parts.push_back({"error", conversion.conv_error_shown ? std::string(TrimmedOf(program.ShownErrorMessage(), " ")) : ""});
+  parts.push_back({"error", std::string(TrimmedOf(conversion.ShownConvError(), " "))});
 }
 
 }  // namespace

@@ -53,6 +53,9 @@ class Calculator {
   // CalcErrorShown: set by ShowCalcError; the next key that reaches the entry
   // step blanks the message and clears it.
   bool calc_error_shown = false;
+  // The message the error field shows ("" while none): gone when it is
+  // blanked and when the page is drawn anew.
+  const std::string& ShownCalcError() const { return shown_calc_error_; }
 
  private:
   enum class PassEnd { kRedraw, kRestart };
@@ -92,6 +95,7 @@ class Calculator {
 
   Console& console_;
   CalculatorState state_;
+  std::string shown_calc_error_;
 };
 
 }  // namespace tallywick

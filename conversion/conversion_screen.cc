@@ -44,6 +44,7 @@ bool IsMenuChoice(char key) {
 
 void Conversion::DrawConversionScreen() {
   console_.ClearPage();
+  shown_conv_error_.clear();
   WriteAt(kConvBoxTopRow, 1, cp437::kTopLeft + std::string(BoxDash77) + cp437::kTopRight);
   for (int row = kConvBoxTopRow + 1; row < kConvBoxBottomRow; ++row) {
     WriteAt(row, 1, IsDividerRow(row) ? ConvRuleFrame : ConvRowFrame);
