@@ -520,6 +520,30 @@ class BrowserTest(PageTest):
         self.assertEqual(self.js('return TallywickPage.test.copies.length'), copies)
         self.assertEqual(self.clipboard(), 'nothing copied')
 
+    def test_on_a_phone_a_long_press_on_a_value_copies_it_and_a_tap_does_not(self):
+        self.driver.execute_cdp_cmd('Browser.grantPermissions', {
+            'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+        try:
+            self.emulate_phone(844, 390)
+            self.open()
+            for label in ['0', '4', '2', 'Enter']:
+                self.tap_pad(label)
+            x, y = self.js('const box = arguments[0].getBoundingClientRect();'
+                           'return [box.left + box.width / 2, box.top + box.height / 2];', self.cell(21, 60))
+
+            def long_press():
+                self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {
+                    'type': 'touchStart', 'touchPoints': [{'x': x, 'y': y}]})
+                time.sleep(0.7)  # the press is held, which is what makes it long
+                self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+            self.assertEqual(self.copied_by(long_press), '42')
+            copies = self.js('return TallywickPage.test.copies.length')
+            self.tap(x, y)
+            self.tap_pad('1')  # the tap before it was taken and did nothing
+            self.assertEqual(self.js('return TallywickPage.test.copies.length'), copies)
+        finally:
+            self.emulate_desktop()
+
     def test_without_the_clipboard_api_a_copy_goes_through_the_selection(self):
         self.driver.execute_cdp_cmd('Browser.grantPermissions', {
             'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
