@@ -23,9 +23,10 @@ struct AddressOption {
   std::string_view help;   // one line
 };
 
-inline constexpr std::array<AddressOption, 4> kAddressOptions = {{
+inline constexpr std::array<AddressOption, 5> kAddressOptions = {{
     {"equipment-byte=N", "start as a PC with equipment byte N (0-255 or 0x00-0xFF)"},
     {"single-page", "start in single-page mode (as ?equipment-byte=0x6D)"},
+    {"keep", "keep the calculator's registers in this browser for the next visit"},
     {"help", "show this help instead of the program"},
     {"version", "show the version instead of the program"},
 }};

@@ -18,7 +18,7 @@ class Calculator {
   explicit Calculator(Console& console);
 
   // --- the fixed places ------------------------------------------------------
-  [[noreturn]] void CalculatorLoop();  // X = 0, ShowAllRegisters, then CalcRestart
+  [[noreturn]] void CalculatorLoop();  // ShowAllRegisters with X as it starts, then CalcRestart
   [[noreturn]] void CalcRestart();     // a fresh entry, then CalcKeyLoop
   [[noreturn]] void CalcKeyLoop();     // resumes the entry (or a waiting memory prompt) as kept
 
@@ -44,6 +44,16 @@ class Calculator {
   // one (what the next operation key puts into X), else X.
   Double ShownX() const;
   KeyAction CurrentAction() const { return state_.key_action; }
+
+  // --- registers kept between runs (--keep) ----------------------------------
+  // The registers the run starts with, before the screen is first shown:
+  // all zero, or those kept at the end of an earlier run.
+  void StartWithRegisters(const CalcRegisters& registers) { state_.registers = registers; }
+  // The registers to keep at the end: as they stand, except that a number
+  // being typed is X, with the lift flag set as after an operation, so that
+  // the next run starts from what the X field stood for and a number typed
+  // next pushes it.
+  CalcRegisters RegistersToKeep() const;
 
   // --- error messages (calc_error.cc) --------------------------------------
   // Shows a message of the error trap in the calculator's error field, in

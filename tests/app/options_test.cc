@@ -107,6 +107,39 @@ INSTANTIATE_TEST_SUITE_P(
                       ShellCase{{"--equipment-byte=0x2D", "-c", "1"}, Mode::kNone},
                       ShellCase{{"-rx"}, Mode::kNone}));
 
+// --keep takes its FILE only after "=": the next argument is never its value.
+struct KeepCase {
+  std::vector<std::string_view> arguments;
+  Action action;
+  bool keep = false;
+  std::string_view file = "";
+  std::string_view shell_argument = "";
+};
+
+class ParseKeepOptionTest : public ::testing::TestWithParam<KeepCase> {};
+
+TEST_P(ParseKeepOptionTest, GivesTheFileOrAnError) {
+  const KeepCase& c = GetParam();
+  const ParsedOptions parsed = ParseOptions(c.arguments);
+  ASSERT_EQ(parsed.action, c.action) << parsed.error;
+  if (c.action == Action::kError) return;
+  EXPECT_EQ(parsed.keep.keep, c.keep);
+  EXPECT_EQ(parsed.keep.file, c.file);
+  EXPECT_EQ(parsed.shell.argument, c.shell_argument);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseKeepOptionTest,
+    ::testing::Values(KeepCase{{}, Action::kRun},
+                      KeepCase{{"--keep"}, Action::kRun, true},
+                      KeepCase{{"--keep=/tmp/r"}, Action::kRun, true, "/tmp/r"},
+                      KeepCase{{"--keep", "--rpn", "5"}, Action::kShell, true, "", "5"},
+                      KeepCase{{"-r", "5 +", "--keep=my registers"}, Action::kShell, true, "my registers", "5 +"},
+                      KeepCase{{"--keep", "file"}, Action::kError},
+                      KeepCase{{"--keep="}, Action::kError},
+                      KeepCase{{"--keep", "--convert", "5"}, Action::kError},
+                      KeepCase{{"-c", "5", "--keep=f"}, Action::kError}));
+
 TEST(HelpText, NamesEveryOptionOfTheTable) {
   const std::string help = HelpText();
   for (const OptionSpec& option : kOptionTable) {

@@ -71,6 +71,25 @@ std::string PaneCommand(std::string_view term, std::string_view command, std::st
          " LANG=" + std::string(lang) + " " + std::string(command);
 }
 
+std::string PaneColumns(const Lines& lines, int row, int from, int count) {
+  if (row > static_cast<int>(lines.size())) return std::string(static_cast<std::size_t>(count), ' ');
+  const std::string& line = lines[row - 1];
+  std::string text;
+  int column = 0;
+  for (std::size_t i = 0; i < line.size();) {
+    std::size_t length = 1;
+    const auto lead = static_cast<unsigned char>(line[i]);
+    if (lead >= 0xF0) length = 4;
+    else if (lead >= 0xE0) length = 3;
+    else if (lead >= 0xC0) length = 2;
+    ++column;
+    if (column >= from && column < from + count) text += line.substr(i, length);
+    i += length;
+  }
+  const int shown = std::max(0, std::min(count, column - from + 1));
+  return text + std::string(static_cast<std::size_t>(count - shown), ' ');
+}
+
 TmuxSession::TmuxSession(const std::string& shell_command)
     : socket_(UniqueName()),
       config_((std::filesystem::temp_directory_path() / (socket_ + ".conf")).string()) {

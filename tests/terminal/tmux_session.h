@@ -29,6 +29,11 @@ std::string PaneCommand(std::string_view term, std::string_view command,
 // A terminal type as a test's name: "xterm-256color" is "xterm_256color".
 std::string TermTestName(std::string_view term);
 
+// The characters of a screen row (from 1) in columns `from` to
+// `from + count - 1`, counted as the terminal shows them: one UTF-8 character
+// per column, and the blanks capture-pane drops at the end of a row put back.
+std::string PaneColumns(const Lines& lines, int row, int from, int count);
+
 class TmuxSession {
  public:
   // Starts the server with `shell_command` in the pane.  The status line is

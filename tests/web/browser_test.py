@@ -305,6 +305,22 @@ class BrowserTest(PageTest):
         self.wait_for('the title after a click', lambda: self.shown() == title)
         self.assertEqual(self.js('return TallywickPage.test.starts'), 3)
 
+    def test_keep_keeps_the_registers_in_the_pages_storage_across_a_reload(self):
+        self.open('?keep')
+        self.js('localStorage.removeItem("tallywick-registers")')
+        self.open('?keep')
+        self.press('x', '2', 'Enter', '3', '+')
+        stored = self.js('return localStorage.getItem("tallywick-registers")')
+        self.assertTrue(stored.startswith('tallywick registers 1\n'), stored)
+        self.assertIn('\nX        +A0000000000000 83 5\n', stored)
+        self.open('?keep')
+        self.press('x')
+        self.assertEqual(self.shown()[0][20][51:54], ' 5.')
+        self.open()
+        self.press('x')
+        self.assertEqual(self.shown()[0][20][51:54], ' 0.')
+        self.js('localStorage.removeItem("tallywick-registers")')
+
     def test_a_left_button_press_reports_the_cell_under_it(self):
         self.open()
         self.press('x')
