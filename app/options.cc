@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -47,6 +48,12 @@ const OptionSpec* Named(std::string_view argument, std::optional<std::string_vie
 }
 
 }  // namespace
+
+std::string HelpRow(std::string_view form, std::string_view help, std::size_t column) {
+  std::string row = "  " + std::string(form);
+  row.resize(std::max(row.size() + 2, column), ' ');
+  return row + std::string(help) + "\n";
+}
 
 std::string OptionForm(const OptionSpec& option) {
   std::string form = option.short_name.empty() ? "" : std::string(option.short_name) + ", ";
@@ -148,11 +155,7 @@ std::string HelpText() {
       "       tallywick --convert VALUE [--complement]\n"
       "A full-screen RPN calculator and base-conversion tool for the terminal.\n\n"
       "Options:\n";
-  for (const OptionSpec& option : kOptionTable) {
-    std::string left = "  " + OptionForm(option);
-    left.resize(std::max<std::size_t>(left.size() + 2, 24), ' ');
-    text += left + std::string(option.help) + "\n";
-  }
+  for (const OptionSpec& option : kOptionTable) text += HelpRow(OptionForm(option), option.help, 24);
   text +=
       "\nWith no option the equipment byte is 0x2D: multi-page mode, where each screen\n"
       "comes back exactly as it was left; single-page mode redraws it at every switch.\n"

@@ -26,7 +26,7 @@ struct OptionSpec {
 inline constexpr std::array<OptionSpec, 10> kOptionTable = {{
     {"--equipment-byte", "N", "start as a PC with equipment byte N (0-255 or 0x00-0xFF)", ""},
     {"--single-page", "", "start in single-page mode (as --equipment-byte=0x6D)", ""},
-    {"--no-mouse", "", "ask for no mouse reports (key labels are not clickable)", ""},
+    {"--no-mouse", "", "no mouse reports: labels not clickable, nothing copied", ""},
     {"--rpn", "WORDS", "run WORDS on the calculator and print X (- reads lines)", "-r"},
     {"--stack", "", "with --rpn: print the four stack levels and X", ""},
     {"--convert", "VALUE", "print the four bases of VALUE (- reads lines)", "-c"},
@@ -39,6 +39,10 @@ inline constexpr std::array<OptionSpec, 10> kOptionTable = {{
 // "-r, --rpn=WORDS", "--keep[=FILE]", "--help": an option as --help and the
 // manual show it.
 std::string OptionForm(const OptionSpec& option);
+
+// One row of a help's option list: `form` indented, its help from `column`
+// (or two blanks after a longer form), and the line's end.
+std::string HelpRow(std::string_view form, std::string_view help, std::size_t column);
 
 // A run without a screen: the calculator on a line of words, or the
 // conversion of a value; "-" as the argument reads one per line of input.
