@@ -67,7 +67,7 @@ constexpr OptionSpec kOptions[] = {
      }},
     {"--single-page", "", "start in single-page mode (as --equipment-byte=0x6D)", "",
      Flag<[](OptionChoices& c) { c.single_page = true; }>},
-    {"--no-mouse", "", "ask for no mouse reports (key labels are not clickable)", "",
+    {"--no-mouse", "", "no mouse reports: labels not clickable, nothing copied", "",
      Flag<[](OptionChoices& c) { c.parsed.mouse = false; }>},
     {"--rpn", "WORDS", "run WORDS on the calculator and print X (- reads lines)", "-r",
      Value<&OptionChoices::rpn>},
@@ -127,6 +127,12 @@ std::string CombinationError(const OptionChoices& c) {
 }  // namespace
 
 const std::span<const OptionSpec> kOptionTable(kOptions);
+
+std::string HelpRow(std::string_view form, std::string_view help, std::size_t column) {
+  std::string row = "  " + std::string(form);
+  row.resize(std::max(row.size() + 2, column), ' ');
+  return row + std::string(help) + "\n";
+}
 
 std::string OptionForm(const OptionSpec& option) {
   std::string form = option.short_name.empty() ? "" : std::string(option.short_name) + ", ";
@@ -212,11 +218,7 @@ std::string HelpText() {
       "       tallywick --convert VALUE [--complement] [--plain]\n"
       "A full-screen RPN calculator and base-conversion tool for the terminal.\n\n"
       "Options:\n";
-  for (const OptionSpec& option : kOptionTable) {
-    std::string left = "  " + OptionForm(option);
-    left.resize(std::max<std::size_t>(left.size() + 2, 24), ' ');
-    text += left + std::string(option.help) + "\n";
-  }
+  for (const OptionSpec& option : kOptionTable) text += HelpRow(OptionForm(option), option.help, 24);
   text +=
       "\nWith no option the equipment byte is 0x2D: multi-page mode, where each screen\n"
       "comes back exactly as it was left; single-page mode redraws it at every switch.\n"

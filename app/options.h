@@ -38,6 +38,10 @@ extern const std::span<const OptionSpec> kOptionTable;
 // manual show it.
 std::string OptionForm(const OptionSpec& option);
 
+// One row of a help's option list: `form` indented, its help from `column`
+// (or two blanks after a longer form), and the line's end.
+std::string HelpRow(std::string_view form, std::string_view help, std::size_t column);
+
 // A run without a screen: the calculator on a line of words, or the
 // conversion of a value; "-" as the argument reads one per line of input.
 struct ShellRequest {

@@ -38,13 +38,20 @@ void Program::StartUp() {
     calculator_->DrawMathLegend();
     console_.SetPages(ConversionPage, TitlePage);
     conversion_->DrawConversionScreen();
-    console_.WaitForKey();  // any key: it only ends the wait
+    WaitForTitleKey();
     console_.SetPages(CalculatorPage, CalculatorPage);
   } else {
-    console_.WaitForKey();
+    WaitForTitleKey();
     calculator_->DrawCalculatorScreen();
     calculator_->DrawMathLegend();
   }
+}
+
+// Any key: it only ends the wait.
+void Program::WaitForTitleKey() {
+  title_shown_ = true;
+  console_.WaitForKey();
+  title_shown_ = false;
 }
 
 }  // namespace tallywick

@@ -78,6 +78,9 @@ class Calculator {
   // CalcErrorShown: set by ShowCalcError; the next key that reaches the entry
   // step blanks the message and clears it.
   bool calc_error_shown = false;
+  // The message the error field shows ("" while none): gone when it is
+  // blanked and when the page is drawn anew.
+  const std::string& ShownCalcError() const { return shown_calc_error_; }
 
  private:
   enum class PassEnd { kRedraw, kRestart };
@@ -88,7 +91,7 @@ class Calculator {
   void TakeEntry();
   void EchoEntry();
   PassEnd Dispatch();
-  void WriteXField(int column, const std::string& text);
+  void WriteXField(int column, const std::string& text, Double value);
 
   // The error field (calc_error.cc).
   void BlankCalcError();
@@ -102,7 +105,7 @@ class Calculator {
   // The register display (register_display.cc).
   void ShowMemory(int index);
   void WriteMemoryValue(int index);
-  void MarkMemoryZone(int index);
+  void MarkMemoryBox(int index);
 
   // The memory command (memory_command.cc).
   PassEnd MemoryCommand();
@@ -115,6 +118,7 @@ class Calculator {
 
   Console& console_;
   CalculatorState state_;
+  std::string shown_calc_error_;
 };
 
 }  // namespace tallywick

@@ -8,6 +8,7 @@
 #include "screen_common/display_format.h"
 #include "calculator/operations.h"
 #include "calculator/register_stack.h"
+#include "screen_common/plain_text.h"
 
 namespace tallywick {
 
@@ -126,7 +127,7 @@ void Calculator::EchoEntry() {
   } else {
     text = FormatNumber(ChooseDisplayFormat(entry), ReadNumber(entry));
   }
-  WriteXField(kEntryEchoColumn, text);
+  WriteXField(kEntryEchoColumn, text, ReadNumber(entry));
 }
 
 Calculator::PassEnd Calculator::Dispatch() {
@@ -142,15 +143,20 @@ void Calculator::ShowX() {
   const Double x = state_.registers.register_x;
   console_.MoveCursor(kXFieldRow, kXFieldColumn, 0);
   console_.WriteSpaces(kFieldWidth);
-  WriteXField(kXFieldColumn, FormatNumber(ChooseDisplayFormat(SignlessText(x)), x));
+  WriteXField(kXFieldColumn, FormatNumber(ChooseDisplayFormat(SignlessText(x)), x), x);
 }
 
 // Writes into the X field and keeps what stands there, for the full redisplay.
-void Calculator::WriteXField(int column, const std::string& text) {
+// The field, and the calculator page as a whole, copies `value`: the number
+// the text shows (X, or the number being typed).
+void Calculator::WriteXField(int column, const std::string& text, Double value) {
   console_.MoveCursor(kXFieldRow, column, 0);
   console_.WriteText(text);
   state_.x_field_text = text;
   state_.x_field_column = column;
+  std::string plain = PlainNumber(value);
+  console_.MarkCopyField(kXFieldRow, kXBoxFirstColumn, kXBoxLastColumn, plain);
+  console_.SetScreenCopyText(std::move(plain));
 }
 
 }  // namespace tallywick

@@ -112,6 +112,7 @@ std::span<const KeyLegend> LogicLegend() { return kLogicLegend; }
 void Calculator::DrawCalculatorScreen() {
   console_.SetColours(kNormalColours);
   console_.ClearPage();
+  shown_calc_error_.clear();
   console_.MoveCursor(1, 30, 0);
   console_.WriteText("Calculator Program");
   const std::vector<std::string> frame = FrameRows();

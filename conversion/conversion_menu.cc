@@ -13,7 +13,7 @@ void Conversion::ConversionMenu() {
     entry_.conv_entry_mode = EntryMode::kMenuChoice;
     BlankAt(kEntryRow, kEntryRowColumn, kEntryRowBlanks);  // whatever entry was left there
     console_.MoveCursor(kEntryRow, kChoicePromptColumn, 0);
-    WriteReverse(console_, " Enter Choice ");
+    WriteReverse(console_, kChoicePrompt);
     {
       // The menu's entries are clickable while it waits for a choice only.
       const ActiveZoneGroup choices(console_, kMenuChoiceZones);

@@ -45,6 +45,7 @@ bool IsMenuChoice(char key) {
 
 void Conversion::DrawConversionScreen() {
   console_.ClearPage();
+  shown_conv_error_.clear();
   WriteAt(kConvBoxTopRow, 1, cp437::kTopLeft + std::string(BoxDash77) + cp437::kTopRight);
   for (int row = kConvBoxTopRow + 1; row < kConvBoxBottomRow; ++row) {
     WriteAt(row, 1, IsDividerRow(row) ? ConvRuleFrame : ConvRowFrame);
@@ -56,6 +57,10 @@ void Conversion::DrawConversionScreen() {
 
   for (const ResultLine& line : kResultLines) WriteAt(line.field->row, line.label_column, line.label);
   WriteAt(kConvFootRow, kConvFootColumn, "*** ESC to End Program *** ");
+  // Until results are shown the page copies as its four labels alone.
+  ConversionState no_results = state_;
+  for (const ResultLine& line : kResultLines) (no_results.*line.text).clear();
+  console_.SetScreenCopyText(ResultLinesText(no_results, true));
 }
 
 }  // namespace tallywick

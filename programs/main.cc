@@ -128,6 +128,7 @@ int main(int argc, char** argv) {
     if (keeper && running != nullptr) keeper->Prepare(running->calculator().RegistersToKeep());
   });
   Console console(backend);
+  terminal->SetCopySource(console);
   Program program(console, parsed.program);
   program.calculator().StartWithRegisters(start);
   running = &program;

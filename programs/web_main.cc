@@ -10,6 +10,7 @@
 #include "app/options.h"
 #include "app/program.h"
 #include "app/query_arguments.h"
+#include "app/screen_words.h"
 #include "calculator/calculator.h"
 #include "console/console.h"
 #include "kept_registers/preparing_backend.h"
@@ -18,11 +19,9 @@
 
 namespace {
 
-// The address's search part ("?single-page"), cut at `size` - 1 bytes.
-EM_JS(int, PageQuery, (char* buffer, int size), {
-  stringToUTF8(location.search, buffer, size);
-  return lengthBytesUTF8(location.search);
-});
+// The address's search part ("?single-page"), its length in UTF-8 bytes first.
+EM_JS(int, PageQueryLength, (), { return lengthBytesUTF8(location.search); });
+EM_JS(void, PageQuery, (char* buffer, int size), { stringToUTF8(location.search, buffer, size); });
 
 // ?keep: the registers in the page's localStorage, in the text of the
 // registers file, under this name (a bad text is moved to the name + ".bad").
@@ -89,21 +88,29 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tallywick_keep_registers() {
 namespace {
 
 std::string AddressQuery() {
-  char buffer[1024];
-  const int length = PageQuery(buffer, sizeof buffer);
-  if (length >= static_cast<int>(sizeof buffer)) return "?address-too-long";
-  return buffer;
+  const auto length = static_cast<std::size_t>(PageQueryLength());
+  std::string query(length + 1, '\0');
+  PageQuery(query.data(), static_cast<int>(query.size()));
+  query.resize(length);
+  return query;
 }
 
 }  // namespace
 
 int main() {
   using namespace tallywick;
-  const std::vector<std::string> arguments = ArgumentsFromQuery(AddressQuery());
-  const ParsedOptions parsed = ParseOptions(std::vector<std::string_view>(arguments.begin(), arguments.end()));
   WebBackend web;
+  const std::string query = AddressQuery();
+  if (query.size() > kLongestQuery) {
+    web.ShowRefusal("tallywick: the address's options (its part from the \"?\") are " +
+                    std::to_string(query.size()) + " bytes long; the page reads at most " +
+                    std::to_string(kLongestQuery));
+    return kExitUsage;
+  }
+  const std::vector<std::string> arguments = ArgumentsFromQuery(query);
+  const ParsedOptions parsed = ParseOptions(std::vector<std::string_view>(arguments.begin(), arguments.end()));
   switch (parsed.action) {
-    case ParsedOptions::Action::kShowHelp: web.ShowRefusal(HelpText()); return kExitNormal;
+    case ParsedOptions::Action::kShowHelp: web.ShowRefusal(AddressHelpText()); return kExitNormal;
     case ParsedOptions::Action::kShowVersion: web.ShowRefusal("tallywick " + std::string(kVersion)); return kExitNormal;
     case ParsedOptions::Action::kError: web.ShowRefusal("tallywick: " + parsed.error); return kExitUsage;
     case ParsedOptions::Action::kShell:
@@ -121,6 +128,9 @@ int main() {
   for (;;) {
     Console console(backend);
     Program program(console, parsed.program);
+    web.SetCopySource(console);
+    SpokenScreen spoken(program, console);
+    web.SetSpokenWords([&spoken] { return spoken.Changes(); });
     if (parsed.keep.keep) {
       program.calculator().StartWithRegisters(StoredRegisters());
       g_running = &program;

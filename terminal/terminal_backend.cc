@@ -9,7 +9,9 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "console/console.h"
 #include "keys/key_decoder.h"
+#include "terminal/terminal_clipboard.h"
 #include "terminal/terminal_description.h"
 #include "terminal/terminal_input.h"
 #include "terminal/terminal_modes.h"
@@ -112,6 +114,7 @@ std::optional<InputEvent> TerminalBackend::NextEvent() {
     if (MouseEvent* mouse = std::get_if<MouseEvent>(&*event)) {
       mouse->row -= screen_->RowOffset();
       mouse->column -= screen_->ColumnOffset();
+      CopyFieldAt(*mouse);
     }
     return event;
   }
@@ -136,6 +139,16 @@ bool TerminalBackend::TakenByTerminal(const InputEvent& event) {
   if (key != nullptr && *key == CharacterKey(keychar::kEscape)) throw ProgramEnd{kExitNormal};
   if (key != nullptr) Beep();
   return true;
+}
+
+// A right-button press on a copy field of the page puts the field's text into
+// the terminal's clipboard; nothing is drawn and the press stays no key.  Off
+// with the mouse (--no-mouse).
+void TerminalBackend::CopyFieldAt(const MouseEvent& mouse) {
+  if (mouse_on_.empty() || copy_source_ == nullptr || mouse.button != MouseButton::kRight || !mouse.press) return;
+  if (const std::optional<std::string> text = copy_source_->CopyTextAt(mouse.row, mouse.column)) {
+    screen_->Send(ClipboardCopySequence(*text));
+  }
 }
 
 // Acts on what the signal handlers noted; true if there was anything.

@@ -10,7 +10,9 @@
 //
 // Two keys belong to the terminal layer and never reach a screen: Ctrl-L
 // draws the whole terminal anew, Ctrl-Z stops the program as SIGTSTP does.
-// Refused keys ring the bell once per frame sent, not once each.
+// Refused keys ring the bell once per frame sent, not once each.  Where mouse
+// reports are on, a right-button press on a field of the page copies the
+// field's value to the terminal's clipboard (OSC 52) and is no key.
 #pragma once
 
 #include <memory>
@@ -25,6 +27,7 @@ namespace tallywick {
 // Standard input and standard output are both terminals.
 bool StandardStreamsAreTerminals();
 
+class Console;
 class SignalGuard;
 class TerminalInput;
 class TerminalScreen;
@@ -46,6 +49,10 @@ class TerminalBackend : public ConsoleBackend {
   // back-end shows and reads nothing.
   void Restore();
 
+  // The console drawn on this back-end, which a right-button press asks for
+  // the text of the field under it (Console::CopyTextAt).
+  void SetCopySource(const Console& console) { copy_source_ = &console; }
+
   // ConsoleBackend.  Both throw ProgramEnd{kExitTerminalClosed} when the terminal has gone
   // away.
   std::optional<InputEvent> NextEvent() override;
@@ -59,6 +66,7 @@ class TerminalBackend : public ConsoleBackend {
   bool HandleNotes();
   void ReadInput();
   bool TakenByTerminal(const InputEvent& event);
+  void CopyFieldAt(const MouseEvent& mouse);
   void Present(const Page& visible);
   [[noreturn]] void TerminalClosed();
 
@@ -70,6 +78,7 @@ class TerminalBackend : public ConsoleBackend {
   std::string mouse_on_;     // likewise; empty where mouse reports are not asked for
   bool open_ = false;
   bool bell_pending_ = false;  // a key was refused since the last frame
+  const Console* copy_source_ = nullptr;
 };
 
 }  // namespace tallywick

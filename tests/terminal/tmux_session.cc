@@ -136,6 +136,15 @@ void TmuxSession::WriteToTerminal(std::string_view bytes) {
   std::ofstream(Format("#{pane_tty}")) << bytes;
 }
 
+void TmuxSession::SetServerOption(std::string_view option, std::string_view value) {
+  Tmux({"set-option", "-s", std::string(option), std::string(value)});
+}
+
+std::string TmuxSession::PasteBuffer() const {
+  if (Tmux({"list-buffers"}).empty()) return "";
+  return Tmux({"show-buffer"});
+}
+
 Lines TmuxSession::Screen() const { return SplitLines(Tmux({"capture-pane", "-p", "-t", "test"})); }
 
 Lines TmuxSession::ScreenWithAttributes() const {

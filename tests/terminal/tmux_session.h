@@ -51,6 +51,10 @@ class TmuxSession {
   void Resize(int columns, int rows);
   // Writes to the pane's terminal as another program on it would.
   void WriteToTerminal(std::string_view bytes);
+  // Sets a server option, such as "set-clipboard" "on".
+  void SetServerOption(std::string_view option, std::string_view value);
+  // The text of the newest paste buffer; "" when there is none.
+  std::string PasteBuffer() const;
 
   // The pane's rows as plain text, trailing blanks removed.
   Lines Screen() const;
