@@ -63,11 +63,11 @@ std::string ResultWords(const Console& console) {
 void ConversionWords(const Program& program, const Console& console, std::vector<SpokenPart>& parts) {
   const Conversion& conversion = program.conversion();
   const ConvEntryState& entry = conversion.Entry();
-  const bool choosing = entry.mode == EntryMode::kMenuChoice;
+  const bool choosing = entry.conv_entry_mode == EntryMode::kMenuChoice;
   parts.push_back({"screen", "Conversion Program"});
   // An entry's prompt without the dots that fill its row.
-  parts.push_back({"prompt", std::string(TrimmedOf(choosing ? kChoicePrompt : BaseEntryFor(entry.mode).prompt, " ."))});
-  parts.push_back({"entry", choosing ? "" : entry.text});
+  parts.push_back({"prompt", std::string(TrimmedOf(choosing ? kChoicePrompt : BaseEntryFor(entry.conv_entry_mode).prompt, " ."))});
+  parts.push_back({"entry", choosing ? "" : entry.conv_entry_text});
   parts.push_back({"results", ResultWords(console)});
   parts.push_back({"error", std::string(TrimmedOf(conversion.ShownConvError(), " "))});
 }
