@@ -110,8 +110,8 @@ std::optional<InputEvent> TerminalBackend::NextEvent() {
   while (std::optional<InputEvent> event = input_->NextEvent()) {
     if (TakenByTerminal(*event)) continue;
     if (MouseEvent* mouse = std::get_if<MouseEvent>(&*event)) {
-      mouse->row -= screen_->RowOffset();
-      mouse->column -= screen_->ColumnOffset();
+      mouse->row = screen_->Placement().PageRow(mouse->row);
+      mouse->column = screen_->Placement().PageColumn(mouse->column);
     }
     return event;
   }

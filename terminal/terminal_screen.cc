@@ -13,6 +13,7 @@
 #include "terminal/terminal_error.h"
 #include "terminal/terminal_glyphs.h"
 #include "terminal/terminal_looks.h"
+#include "terminal/too_small_notice.h"
 
 namespace tallywick {
 
@@ -82,11 +83,7 @@ TerminalScreen::TerminalScreen(const std::string& description, int in_fd, int ou
   ReadSize();
 }
 
-void TerminalScreen::ReadSize() {
-  too_small_ = LINES < kRows || COLS < kColumns;
-  row_offset_ = too_small_ ? 0 : (LINES - kRows) / 2;
-  column_offset_ = too_small_ ? 0 : (COLS - kColumns) / 2;
-}
+void TerminalScreen::ReadSize() { placement_ = PagePlacement(LINES, COLS); }
 
 void TerminalScreen::End() {
   if (screen_ != nullptr) {
@@ -113,8 +110,10 @@ void TerminalScreen::DrawCell(int index, Cell cell) {
   const LookStyle style = StyleFor(look, colours_);
   const attr_t attributes = AttributesOf(style);
   const short pair = style.coloured ? PairOf(look) : 0;
-  const int row = row_offset_ + index / kColumns;
-  const int column = column_offset_ + index % kColumns;
+  const std::optional<int> shown_row = placement_.TerminalRow(index / kColumns + 1);
+  if (!shown_row) return;
+  const int row = *shown_row - 1;
+  const int column = placement_.TerminalColumn(index % kColumns + 1) - 1;
   if (utf8_) {
     const wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.code)), L'\0'};
     cchar_t character;
@@ -128,9 +127,13 @@ void TerminalScreen::DrawCell(int index, Cell cell) {
 
 void TerminalScreen::Present(const Page& page) {
   if (screen_ == nullptr) return;
-  if (too_small_) {
-    ShowNotice();
+  if (!placement_.Shows(page)) {
+    ShowNotice(PagePlacement::RowsNeededFor(page));
     return;
+  }
+  if (notice_shown_) {
+    notice_shown_ = false;
+    shown_valid_ = false;
   }
   if (!shown_valid_) werase(stdscr);
   for (int i = 0; i < kRows * kColumns; ++i) {
@@ -138,16 +141,20 @@ void TerminalScreen::Present(const Page& page) {
   }
   shown_ = page;
   shown_valid_ = true;
-  if (!cursor_hidden_) wmove(stdscr, row_offset_ + kRows - 1, column_offset_ + kColumns - 1);
+  if (!cursor_hidden_) wmove(stdscr, *placement_.TerminalRow(kRows) - 1, placement_.TerminalColumn(kColumns) - 1);
   wnoutrefresh(stdscr);
   doupdate();
 }
 
-void TerminalScreen::ShowNotice() {
+void TerminalScreen::ShowNotice(int needed_rows) {
   if (notice_shown_) return;
   werase(stdscr);
-  mvwaddnstr(stdscr, 0, 0, "Tallywick needs a terminal of 80 x 25.", COLS);
-  if (LINES > 1) mvwaddnstr(stdscr, 1, 0, "Please make this one larger.", COLS);
+  const std::string notice = TooSmallNotice(kLeastColumns, needed_rows, COLS, LINES);
+  int row = 0;
+  for (const std::string& line : WrapToWidth(notice, COLS)) {
+    if (row == LINES) break;
+    mvwaddnstr(stdscr, row++, 0, line.c_str(), COLS);
+  }
   wnoutrefresh(stdscr);
   doupdate();
   notice_shown_ = true;

@@ -1,7 +1,8 @@
 // The terminal's screen, drawn through ncurses (used for output only: it
 // knows each terminal's control strings and sends only what changed).  The
-// visible page is drawn in the middle of a larger terminal, with the margin
-// blank in the normal colours; a terminal smaller than the page shows a short
+// visible page is placed as PagePlacement says (centred in a larger
+// terminal, the margin blank in the normal colours; without its row 24 on a
+// terminal of 24 rows); a terminal too small for the page shows a short
 // notice instead.  Where the cursor cannot be hidden it is parked on the
 // page's last cell, where it covers nothing the screens write.
 #pragma once
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "console/page.h"
+#include "terminal/page_placement.h"
 
 struct screen;  // ncurses' SCREEN
 
@@ -40,12 +42,11 @@ class TerminalScreen {
   // keypad mode), and a full redraw at the next Present.
   void Resume(std::string_view extra);
 
-  bool TooSmall() const { return too_small_; }
+  // The notice shows instead of the page (or will at the next Present).
+  bool TooSmall() const { return placement_.TooSmall() || notice_shown_; }
 
-  // Where row 1 and column 1 of the page are drawn: the terminal's cells
-  // before them (half the spare rows and columns, rounded down).
-  int RowOffset() const { return row_offset_; }
-  int ColumnOffset() const { return column_offset_; }
+  // Where the page is drawn on the terminal as it is now.
+  const PagePlacement& Placement() const { return placement_; }
 
   // The next Present draws the whole terminal anew, whatever it shows now.
   void Redraw();
@@ -57,7 +58,7 @@ class TerminalScreen {
  private:
   void SetUpColours();
   void DrawCell(int index, Cell cell);
-  void ShowNotice();
+  void ShowNotice(int needed_rows);
   void ReadSize();
 
   ::screen* screen_ = nullptr;
@@ -66,10 +67,8 @@ class TerminalScreen {
   int out_fd_;
   bool utf8_ = false;
   int colours_ = 0;
-  bool too_small_ = false;
   bool cursor_hidden_ = false;
-  int row_offset_ = 0;
-  int column_offset_ = 0;
+  PagePlacement placement_{0, 0};
   bool notice_shown_ = false;
   bool shown_valid_ = false;  // `shown_` is what the terminal shows
   Page shown_{};
