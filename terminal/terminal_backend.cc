@@ -13,6 +13,7 @@
 #include "terminal/terminal_description.h"
 #include "terminal/terminal_input.h"
 #include "terminal/terminal_modes.h"
+#include "terminal/repeat_support.h"
 #include "terminal/terminal_restore.h"
 #include "terminal/terminal_screen.h"
 #include "terminal/terminal_signals.h"
@@ -74,7 +75,8 @@ void TerminalBackend::TakeOver(bool mouse) {
   // The handlers go in before ncurses starts, so that it installs none of
   // its own.
   signals_ = std::make_unique<SignalGuard>();
-  screen_ = std::make_unique<TerminalScreen>(description.name, STDIN_FILENO, STDOUT_FILENO);
+  screen_ = std::make_unique<TerminalScreen>(description.name, STDOUT_FILENO,
+                                             RepeatsEveryCharacter(term, [](const char* name) { return std::getenv(name); }));
   SetRawModes(*modes_);
   input_ = std::make_unique<TerminalInput>(STDIN_FILENO, FamilyForTerm(term),
                                            EscDelayFrom(std::getenv("ESCDELAY")));

@@ -1,29 +1,32 @@
-// The terminal's screen, drawn through ncurses (used for output only: it
-// knows each terminal's control strings and sends only what changed).  The
-// visible page is placed as PagePlacement says (centred in a larger
-// terminal, the margin blank in the normal colours; without its row 24 on a
-// terminal of 24 rows); a terminal too small for the page shows a short
-// notice instead.  Where the cursor cannot be hidden it is parked on the
-// page's last cell, where it covers nothing the screens write.
+// The terminal's screen.  The visible page is placed as PagePlacement says
+// (centred in a larger terminal, the margin blank in the normal colours;
+// without its row 24 on a terminal of 24 rows); a terminal too small for the
+// page shows a short notice instead.  Each frame is sent as the changes from
+// the one before (FrameEncoder), in the terminal's own control strings from
+// its terminfo description.  Where the cursor cannot be hidden it is parked
+// on the page's last cell, where it covers nothing the screens write.
 #pragma once
 
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/page.h"
+#include "terminal/frame_encoder.h"
 #include "terminal/page_placement.h"
-
-struct screen;  // ncurses' SCREEN
 
 namespace tallywick {
 
+class TerminalCapabilities;
+
 class TerminalScreen {
  public:
-  // Starts ncurses on the terminal with the given description: alternate
-  // screen, cursor hidden, colours set up.  Throws TerminalError.
-  TerminalScreen(const std::string& description, int in_fd, int out_fd);
-  ~TerminalScreen() { End(); }
+  // Takes the screen of the terminal on `out_fd`, which has the given
+  // description: alternate screen, cursor hidden.  With `repeat`, runs of one
+  // character may be sent with REP.  Throws TerminalError.
+  TerminalScreen(const std::string& description, int out_fd, bool repeat);
+  ~TerminalScreen();
   TerminalScreen(const TerminalScreen&) = delete;
   TerminalScreen& operator=(const TerminalScreen&) = delete;
 
@@ -52,26 +55,22 @@ class TerminalScreen {
   void Redraw();
 
   void Beep();
-  // Sends control bytes (padding already taken out) at once.
+  // Sends control bytes at once.
   void Send(std::string_view bytes);
 
  private:
-  void SetUpColours();
-  void DrawCell(int index, Cell cell);
   void ShowNotice(int needed_rows);
   void ReadSize();
+  void Write(std::string_view bytes) const;
 
-  ::screen* screen_ = nullptr;
-  std::FILE* out_ = nullptr;
-  std::FILE* in_ = nullptr;
+  std::unique_ptr<TerminalCapabilities> capabilities_;
+  std::unique_ptr<FrameEncoder> encoder_;
   int out_fd_;
-  bool utf8_ = false;
-  int colours_ = 0;
   bool cursor_hidden_ = false;
   PagePlacement placement_{0, 0};
   bool notice_shown_ = false;
-  bool shown_valid_ = false;  // `shown_` is what the terminal shows
-  Page shown_{};
+  bool redraw_ = true;  // the next Present clears the terminal first
+  std::vector<DrawnCell> target_;
 };
 
 }  // namespace tallywick

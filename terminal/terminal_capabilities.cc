@@ -1,0 +1,187 @@
+#include "terminal/terminal_capabilities.h"
+
+#include <ncursesw/curses.h>
+#include <ncursesw/term.h>
+
+#include "terminal/terminal_error.h"
+
+namespace tallywick {
+
+namespace {
+
+// The capability's value, or "" when the description does not have it.
+std::string StringCapability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+  return value;
+}
+
+bool FlagCapability(const char* name) { return tigetflag(name) > 0; }
+
+int NumberCapability(const char* name) {
+  const int value = tigetnum(name);
+  return value > 0 ? value : 0;
+}
+
+// tputs hands each byte to a function of one int; this is where it goes.
+std::string* g_padded = nullptr;
+int AppendByte(int byte) {
+  g_padded->push_back(static_cast<char>(byte));
+  return byte;
+}
+
+// `capability` as the terminal is to get it: its padding ("$<5>") turned
+// into the delay or pad characters the description asks for.
+std::string Padded(const std::string& capability) {
+  if (capability.empty()) return {};
+  std::string padded;
+  g_padded = &padded;
+  tputs(capability.c_str(), 1, AppendByte);
+  g_padded = nullptr;
+  return padded;
+}
+
+std::string WithParameters(const std::string& capability, int first, int second) {
+  if (capability.empty()) return {};
+  const char* filled = tiparm(capability.c_str(), first, second);
+  return filled == nullptr ? std::string() : Padded(filled);
+}
+
+// "\E[27m" ends reverse video alone and keeps the colours; other rmso
+// strings (vt100's "\E[m") end every attribute.
+constexpr char kReverseOffOnly[] = "\033[27m";
+
+}  // namespace
+
+TerminalCapabilities::TerminalCapabilities(const std::string& description, int out_fd) {
+  int status = 0;
+  if (setupterm(description.c_str(), out_fd, &status) != OK) {
+    throw TerminalError("cannot read the terminal description '" + description + "'");
+  }
+  lines_ = NumberCapability("lines");
+  columns_ = NumberCapability("cols");
+  cup_ = StringCapability("cup");
+  vpa_ = StringCapability("vpa");
+  hpa_ = StringCapability("hpa");
+  cuf_ = StringCapability("cuf");
+  cuf1_ = StringCapability("cuf1");
+  cub_ = StringCapability("cub");
+  cub1_ = StringCapability("cub1");
+  cud_ = StringCapability("cud");
+  cud1_ = StringCapability("cud1");
+  cuu_ = StringCapability("cuu");
+  cuu1_ = StringCapability("cuu1");
+  ech_ = StringCapability("ech");
+  rep_ = StringCapability("rep");
+  home_ = Padded(StringCapability("home"));
+  carriage_return_ = Padded(StringCapability("cr"));
+  erase_to_end_of_row_ = Padded(StringCapability("el"));
+  clear_screen_ = Padded(StringCapability("clear"));
+  erases_in_background_ = FlagCapability("bce");
+  last_cell_scrolls_ = FlagCapability("am") && !FlagCapability("xenl");
+
+  // Colours as ncurses' has_colors() sees them: a count and a way to set
+  // both the foreground and the background.
+  std::string foreground_string = StringCapability("setaf"), background_string = StringCapability("setab");
+  if (foreground_string.empty() || background_string.empty()) {
+    // The older form numbers its colours differently, but black (0), light
+    // grey (7) and bright white (15) are the same in both.
+    foreground_string = StringCapability("setf");
+    background_string = StringCapability("setb");
+  }
+  if (!foreground_string.empty() && !background_string.empty()) colours_ = NumberCapability("colors");
+  const std::string sgr0 = StringCapability("sgr0");
+  const std::string rev = StringCapability("rev"), smso = StringCapability("smso"), rmso = StringCapability("rmso");
+  const auto colours_of = [&](Look look) {
+    const LookStyle style = StyleFor(look, colours_);
+    if (!style.coloured) return std::string();
+    return WithParameters(foreground_string, style.foreground, 0) + WithParameters(background_string, style.background, 0);
+  };
+  all_off_ = Padded(sgr0) + colours_of(Look::kNormal);
+  reverse_on_ = Padded(rev.empty() ? smso : rev);
+  if ((rev.empty() || rev == smso) && rmso == kReverseOffOnly) reverse_off_ = Padded(rmso);
+  const LookStyle bright = StyleFor(Look::kBright, colours_);
+  bright_on_ = (bright.bold ? Padded(StringCapability("bold")) : std::string()) +
+               (bright.coloured && bright.foreground != StyleFor(Look::kNormal, colours_).foreground
+                    ? WithParameters(foreground_string, bright.foreground, 0)
+                    : std::string());
+
+  const std::string pairs = StringCapability("acsc");
+  for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
+    const auto name = static_cast<unsigned char>(pairs[i]);
+    if (name < line_drawing_.size()) line_drawing_[name] = pairs[i + 1];
+  }
+  line_drawing_on_ = Padded(StringCapability("smacs"));
+  line_drawing_off_ = Padded(StringCapability("rmacs"));
+  all_off_leaves_line_drawing_ =
+      line_drawing_off_.empty() || sgr0.find(StringCapability("rmacs")) != std::string::npos;
+
+  enter_ = Padded(StringCapability("smcup")) + Padded(StringCapability("enacs"));
+  hide_cursor_ = Padded(StringCapability("civis"));
+  leave_ = Padded(sgr0) + Padded(StringCapability("cnorm")) + Padded(StringCapability("rmcup"));
+  bell_ = Padded(StringCapability("bel"));
+  if (bell_.empty()) bell_ = Padded(StringCapability("flash"));
+}
+
+TerminalCapabilities::~TerminalCapabilities() {
+  if (cur_term != nullptr) del_curterm(cur_term);
+}
+
+std::string TerminalCapabilities::Parameterised(const std::string& capability, int first, int second) const {
+  return WithParameters(capability, first, second);
+}
+
+std::string TerminalCapabilities::Repeated(const std::string& one, int count) const {
+  if (one.empty()) return {};
+  std::string padded = Padded(one), text;
+  for (int i = 0; i < count; ++i) text += padded;
+  return text;
+}
+
+std::string TerminalCapabilities::CursorTo(int row, int column) const { return Parameterised(cup_, row, column); }
+std::string TerminalCapabilities::RowTo(int row) const { return Parameterised(vpa_, row); }
+std::string TerminalCapabilities::ColumnTo(int column) const { return Parameterised(hpa_, column); }
+
+std::string TerminalCapabilities::Right(int count) const {
+  std::string with_count = Parameterised(cuf_, count), repeated = Repeated(cuf1_, count);
+  if (with_count.empty() || (!repeated.empty() && repeated.size() <= with_count.size())) return repeated;
+  return with_count;
+}
+
+std::string TerminalCapabilities::Left(int count) const {
+  std::string with_count = Parameterised(cub_, count), repeated = Repeated(cub1_, count);
+  if (with_count.empty() || (!repeated.empty() && repeated.size() <= with_count.size())) return repeated;
+  return with_count;
+}
+
+std::string TerminalCapabilities::Down(int count) const {
+  std::string with_count = Parameterised(cud_, count), repeated = Repeated(cud1_, count);
+  if (with_count.empty() || (!repeated.empty() && repeated.size() <= with_count.size())) return repeated;
+  return with_count;
+}
+
+std::string TerminalCapabilities::Up(int count) const {
+  std::string with_count = Parameterised(cuu_, count), repeated = Repeated(cuu1_, count);
+  if (with_count.empty() || (!repeated.empty() && repeated.size() <= with_count.size())) return repeated;
+  return with_count;
+}
+
+std::string TerminalCapabilities::EraseCells(int count) const { return Parameterised(ech_, count); }
+
+std::optional<std::string> TerminalCapabilities::Repeat(const std::string& glyph, int count) const {
+  if (rep_.empty() || glyph.empty()) return std::nullopt;
+  if (glyph.size() == 1) return Parameterised(rep_, static_cast<unsigned char>(glyph[0]), count);
+  // A character of several bytes: the description's string for a stand-in
+  // ASCII character, which it must begin with, then the character itself.
+  const std::string for_stand_in = Parameterised(rep_, 'x', count);
+  if (!for_stand_in.starts_with('x')) return std::nullopt;
+  return glyph + for_stand_in.substr(1);
+}
+
+std::optional<char> TerminalCapabilities::LineDrawing(char vt100_name) const {
+  const auto name = static_cast<unsigned char>(vt100_name);
+  if (name >= line_drawing_.size() || line_drawing_[name] == '\0') return std::nullopt;
+  return line_drawing_[name];
+}
+
+}  // namespace tallywick
