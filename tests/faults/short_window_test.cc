@@ -96,8 +96,8 @@ TEST_P(GoldenInShortWindow, ShowsThePageWithoutItsRow24) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GoldenPages, GoldenInShortWindow, ::testing::ValuesIn(GoldenCases()),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
+                         [](const auto& case_info) {
+                           std::string name = case_info.param.name;
                            for (char& c : name) {
                              if (c == '-') c = '_';
                            }
@@ -205,7 +205,7 @@ const NoticeCase kNotices[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Sizes, NoticeInSmallWindow, ::testing::ValuesIn(kNotices),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace tallywick::testing

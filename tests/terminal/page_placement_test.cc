@@ -44,12 +44,14 @@ TEST_P(Placement, MapsPageCellsAndTerminalCellsBothWays) {
   EXPECT_EQ(placement.TerminalRow(c.page_row), c.terminal_row);
   EXPECT_EQ(placement.TerminalColumn(c.page_column), c.terminal_column);
   // A mouse press on the terminal cell is on the page cell it shows.
-  if (c.terminal_row) EXPECT_EQ(placement.PageRow(*c.terminal_row), c.page_row);
+  if (c.terminal_row) {
+    EXPECT_EQ(placement.PageRow(*c.terminal_row), c.page_row);
+  }
   EXPECT_EQ(placement.PageColumn(c.terminal_column), c.page_column);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Placement, ::testing::ValuesIn(kPlacements),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 // The margin of a larger window lies outside the page.
 TEST(PlacementMargin, CellsOutsideThePageGiveRowsAndColumnsOutsideIt) {
