@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string_view>
 
 namespace tallywick {
@@ -17,6 +18,11 @@ using EnvironmentReader = std::function<const char*(const char*)>;
 // programs it runs), with no sign of another terminal started under it
 // (tmux, screen, a VTE terminal, konsole, kitty and the like set variables of
 // their own, and pass XTERM_VERSION on).
+// A variable set to "" counts as unset.
 bool RepeatsEveryCharacter(std::string_view term, const EnvironmentReader& variable);
+
+// Every variable RepeatsEveryCharacter reads, XTERM_VERSION first: what a
+// benchmark clears to stand for a bare terminal.
+std::span<const char* const> TerminalIdentityVariables();
 
 }  // namespace tallywick

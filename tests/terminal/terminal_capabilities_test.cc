@@ -87,6 +87,8 @@ struct RepeatCase {
 const RepeatCase kRepeats[] = {
     {"Xterm", "xterm-256color", {{"XTERM_VERSION", "XTerm(379)"}}, true},
     {"XtermTypeWithoutXterm", "xterm-256color", {}, false},
+    {"XtermVersionEmpty", "xterm-256color", {{"XTERM_VERSION", ""}}, false},
+    {"EmptyTmuxIsNoTmux", "xterm-256color", {{"XTERM_VERSION", "XTerm(379)"}, {"TMUX", ""}}, true},
     {"TmuxInsideXterm", "tmux-256color", {{"XTERM_VERSION", "XTerm(379)"}, {"TMUX", "/tmp/s,1,0"}}, false},
     {"ScreenInsideXterm", "xterm-256color", {{"XTERM_VERSION", "XTerm(379)"}, {"STY", "1.pts"}}, false},
     {"VteStartedFromXterm", "xterm-256color", {{"XTERM_VERSION", "XTerm(379)"}, {"VTE_VERSION", "7600"}}, false},
