@@ -1,5 +1,6 @@
 #include "terminal/frame_encoder.h"
 
+#include <algorithm>
 #include <cwchar>
 
 #include "cp437/code_page_437.h"
@@ -51,13 +52,14 @@ void FrameEncoder::Resize(int rows, int columns) {
   rows_ = rows;
   columns_ = columns;
   shown_.cells.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), blank_);
-  shown_.known.assign(shown_.cells.size(), false);
+  shown_.known.assign(shown_.cells.size(), 0);
+  saved_ = shown_;
   Forget();
 }
 
 void FrameEncoder::Forget() {
   shown_.pen = Pen{};
-  shown_.known.assign(shown_.known.size(), false);
+  shown_.known.assign(shown_.known.size(), 0);
 }
 
 // Where an erasure paints the current background, or there are no colours
@@ -74,7 +76,7 @@ void FrameEncoder::Clear(std::string& out) {
   pen.row = capabilities_.ClearScreen().empty() ? -1 : 0;
   pen.column = 0;
   shown_.cells.assign(shown_.cells.size(), blank_);
-  shown_.known.assign(shown_.known.size(), !capabilities_.ClearScreen().empty() && ErasesToNormal());
+  shown_.known.assign(shown_.known.size(), !capabilities_.ClearScreen().empty() && ErasesToNormal() ? 1 : 0);
 }
 
 bool FrameEncoder::Changed(const Shown& shown, const std::vector<DrawnCell>& target, int index) const {
@@ -204,8 +206,8 @@ void FrameEncoder::WriteRun(Pen& pen, const std::vector<DrawnCell>& target, int 
       }
     }
   }
-  const std::string erase = capabilities_.EraseCells(count);
-  if (target[index] == blank_ && ErasesToNormal() && !erase.empty()) {
+  const std::string erase = target[index] == blank_ && ErasesToNormal() ? capabilities_.EraseCells(count) : std::string();
+  if (!erase.empty()) {
     Pen candidate = pen;
     std::string bytes;
     SetLook(candidate, Look::kNormal, bytes);
@@ -237,21 +239,36 @@ void FrameEncoder::Encode(const std::vector<DrawnCell>& target, std::string& out
     }
   }
   if (rows.empty()) return;
-  Shown down = shown_;
-  std::string down_bytes;
-  for (int row : rows) EncodeRow(down, target, row, down_bytes);
-  if (rows.size() > 1) {
-    Shown up = shown_;
-    std::string up_bytes;
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) EncodeRow(up, target, *row, up_bytes);
-    if (up_bytes.size() < down_bytes.size()) {
-      out += up_bytes;
-      shown_ = std::move(up);
-      return;
-    }
+  if (rows.size() == 1) {
+    EncodeRow(shown_, target, rows.front(), out);
+    return;
   }
+  // Both orders leave the rows the same (each changed cell as the target
+  // has it); only the bytes and where the cursor ends differ.  The rows as
+  // they were are kept aside to try the second order from.
+  const Pen start = shown_.pen;
+  CopyRows(shown_, saved_, rows);
+  std::string down_bytes;
+  for (int row : rows) EncodeRow(shown_, target, row, down_bytes);
+  const Pen down_pen = shown_.pen;
+  CopyRows(saved_, shown_, rows);
+  shown_.pen = start;
+  std::string up_bytes;
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) EncodeRow(shown_, target, *row, up_bytes);
+  if (up_bytes.size() < down_bytes.size()) {
+    out += up_bytes;
+    return;
+  }
+  shown_.pen = down_pen;
   out += down_bytes;
-  shown_ = std::move(down);
+}
+
+void FrameEncoder::CopyRows(const Shown& from, Shown& to, const std::vector<int>& rows) const {
+  for (int row : rows) {
+    const auto first = static_cast<std::ptrdiff_t>(row) * columns_;
+    std::copy_n(from.cells.begin() + first, columns_, to.cells.begin() + first);
+    std::copy_n(from.known.begin() + first, columns_, to.known.begin() + first);
+  }
 }
 
 void FrameEncoder::EncodeRow(Shown& shown, const std::vector<DrawnCell>& target, int row, std::string& out) const {
@@ -264,7 +281,7 @@ void FrameEncoder::EncodeRow(Shown& shown, const std::vector<DrawnCell>& target,
   const auto mark = [&](int from, int to) {
     for (int c = from; c < to; ++c) {
       shown.cells[first + c] = target[first + c];
-      shown.known[first + c] = true;
+      shown.known[first + c] = 1;
     }
   };
   // The rest of the row blank: one erasure, where it is no longer than

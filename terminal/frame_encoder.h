@@ -71,7 +71,7 @@ class FrameEncoder {
   // What the terminal shows, as far as it is known.
   struct Shown {
     std::vector<DrawnCell> cells;
-    std::vector<bool> known;
+    std::vector<unsigned char> known;  // 1: the cell holds what `cells` says
     Pen pen;
   };
 
@@ -80,6 +80,8 @@ class FrameEncoder {
 
   bool Changed(const Shown& shown, const std::vector<DrawnCell>& target, int index) const;
   void EncodeRow(Shown& shown, const std::vector<DrawnCell>& target, int row, std::string& out) const;
+  // The cells of `rows` of `from`, copied into `to`.
+  void CopyRows(const Shown& from, Shown& to, const std::vector<int>& rows) const;
   bool BlankToEnd(const std::vector<DrawnCell>& target, int row, int column) const;
   bool ErasesToNormal() const;
 
@@ -98,6 +100,7 @@ class FrameEncoder {
   int rows_ = 0;
   int columns_ = 0;
   Shown shown_;
+  Shown saved_;  // the changed rows as they were, while the other order is tried
 };
 
 }  // namespace tallywick

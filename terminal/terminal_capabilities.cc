@@ -33,7 +33,7 @@ int AppendByte(int byte) {
 // `capability` as the terminal is to get it: its padding ("$<5>") turned
 // into the delay or pad characters the description asks for.
 std::string Padded(const std::string& capability) {
-  if (capability.empty()) return {};
+  if (capability.find("$<") == std::string::npos) return capability;
   std::string padded;
   g_padded = &padded;
   tputs(capability.c_str(), 1, AppendByte);
@@ -128,7 +128,15 @@ TerminalCapabilities::~TerminalCapabilities() {
 }
 
 std::string TerminalCapabilities::Parameterised(const std::string& capability, int first, int second) const {
-  return WithParameters(capability, first, second);
+  if (capability.empty()) return {};
+  // The capability is one of this object's members: its address names it.
+  const auto name = static_cast<std::uint64_t>(reinterpret_cast<const char*>(&capability) -
+                                               reinterpret_cast<const char*>(this));
+  const std::uint64_t key = name << 48 | static_cast<std::uint64_t>(static_cast<std::uint32_t>(first)) << 24 |
+                            static_cast<std::uint32_t>(second & 0xFFFFFF);
+  const auto found = filled_.find(key);
+  if (found != filled_.end()) return found->second;
+  return filled_.emplace(key, WithParameters(capability, first, second)).first->second;
 }
 
 std::string TerminalCapabilities::Repeated(const std::string& one, int count) const {
@@ -142,29 +150,26 @@ std::string TerminalCapabilities::CursorTo(int row, int column) const { return P
 std::string TerminalCapabilities::RowTo(int row) const { return Parameterised(vpa_, row); }
 std::string TerminalCapabilities::ColumnTo(int column) const { return Parameterised(hpa_, column); }
 
-std::string TerminalCapabilities::Right(int count) const {
-  std::string with_count = Parameterised(cuf_, count), repeated = Repeated(cuf1_, count);
-  if (with_count.empty() || (!repeated.empty() && repeated.size() <= with_count.size())) return repeated;
-  return with_count;
+// A relative move of `count` cells: the capability with a count, or the one
+// for a single cell repeated, whichever is shorter (cached with the filled-in
+// forms, under the capability with the count).
+std::string TerminalCapabilities::Shorter(const std::string& with_count, const std::string& one, int count) const {
+  const std::string& named = with_count.empty() ? one : with_count;
+  if (named.empty()) return {};
+  const auto name = static_cast<std::uint64_t>(reinterpret_cast<const char*>(&named) - reinterpret_cast<const char*>(this));
+  const std::uint64_t key = name << 48 | std::uint64_t{1} << 47 | static_cast<std::uint32_t>(count);
+  const auto found = filled_.find(key);
+  if (found != filled_.end()) return found->second;
+  std::string counted = Parameterised(with_count, count), repeated = Repeated(one, count);
+  std::string& best = filled_[key];
+  best = counted.empty() || (!repeated.empty() && repeated.size() <= counted.size()) ? repeated : counted;
+  return best;
 }
 
-std::string TerminalCapabilities::Left(int count) const {
-  std::string with_count = Parameterised(cub_, count), repeated = Repeated(cub1_, count);
-  if (with_count.empty() || (!repeated.empty() && repeated.size() <= with_count.size())) return repeated;
-  return with_count;
-}
-
-std::string TerminalCapabilities::Down(int count) const {
-  std::string with_count = Parameterised(cud_, count), repeated = Repeated(cud1_, count);
-  if (with_count.empty() || (!repeated.empty() && repeated.size() <= with_count.size())) return repeated;
-  return with_count;
-}
-
-std::string TerminalCapabilities::Up(int count) const {
-  std::string with_count = Parameterised(cuu_, count), repeated = Repeated(cuu1_, count);
-  if (with_count.empty() || (!repeated.empty() && repeated.size() <= with_count.size())) return repeated;
-  return with_count;
-}
+std::string TerminalCapabilities::Right(int count) const { return Shorter(cuf_, cuf1_, count); }
+std::string TerminalCapabilities::Left(int count) const { return Shorter(cub_, cub1_, count); }
+std::string TerminalCapabilities::Down(int count) const { return Shorter(cud_, cud1_, count); }
+std::string TerminalCapabilities::Up(int count) const { return Shorter(cuu_, cuu1_, count); }
 
 std::string TerminalCapabilities::EraseCells(int count) const { return Parameterised(ech_, count); }
 

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "terminal/terminal_looks.h"
 
@@ -81,8 +83,10 @@ class TerminalCapabilities {
   const std::string& Bell() const { return bell_; }
 
  private:
+  // The capability with its parameters filled in, each form worked out once.
   std::string Parameterised(const std::string& capability, int first, int second = 0) const;
   std::string Repeated(const std::string& one, int count) const;
+  std::string Shorter(const std::string& with_count, const std::string& one, int count) const;
 
   // Capabilities as the description has them, parameters not yet filled in.
   std::string cup_, vpa_, hpa_, cuf_, cuf1_, cub_, cub1_, cud_, cud1_, cuu_, cuu1_, ech_, rep_;
@@ -97,6 +101,7 @@ class TerminalCapabilities {
   std::string line_drawing_on_, line_drawing_off_;
   bool last_cell_scrolls_ = false;
   std::string enter_, hide_cursor_, leave_, bell_;
+  mutable std::unordered_map<std::uint64_t, std::string> filled_;  // by capability and parameters
 };
 
 }  // namespace tallywick
