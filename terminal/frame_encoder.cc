@@ -180,50 +180,80 @@ void FrameEncoder::WriteCells(Pen& pen, const std::vector<DrawnCell>& target, in
 
 // `count` cells of one character in one look: written out, repeated with REP,
 // or for blanks erased with ECH and stepped over, whichever is shortest.
-void FrameEncoder::WriteRun(Pen& pen, const std::vector<DrawnCell>& target, int index, int count,
-                            std::string& out) const {
+void FrameEncoder::BestRun(Pen& pen, const std::vector<DrawnCell>& target, int index, int count,
+                           std::string& out) const {
   Pen written = pen;
   std::string best;
   WriteCells(written, target, index, count, best);
   Pen chosen = written;
-  if (count < 2) {
-    out += best;
-    pen = chosen;
-    return;
-  }
-  const Glyph& glyph = glyphs_[target[index].glyph];
-  if (repeat_) {
-    if (const std::optional<std::string> repeated = capabilities_.Repeat(glyph.bytes, count)) {
+  if (count >= 2) {
+    const Glyph& glyph = glyphs_[target[index].glyph];
+    if (repeat_) {
+      if (const std::optional<std::string> repeated = capabilities_.Repeat(glyph.bytes, count)) {
+        Pen candidate = pen;
+        std::string bytes;
+        SetLook(candidate, target[index].look, bytes);
+        SetLineDrawing(candidate, glyph.line_drawing, bytes);
+        bytes += *repeated;
+        Advance(candidate, count);
+        if (bytes.size() < best.size()) {
+          best = std::move(bytes);
+          chosen = candidate;
+        }
+      }
+    }
+    const std::string erase =
+        target[index] == blank_ && ErasesToNormal() ? capabilities_.EraseCells(count) : std::string();
+    if (!erase.empty()) {
       Pen candidate = pen;
       std::string bytes;
-      SetLook(candidate, target[index].look, bytes);
-      SetLineDrawing(candidate, glyph.line_drawing, bytes);
-      bytes += *repeated;
-      Advance(candidate, count);
+      SetLook(candidate, Look::kNormal, bytes);
+      bytes += erase;
+      const int row = candidate.row, after = candidate.column + count;
+      if (after < columns_) {
+        bytes += Move(candidate, row, after);
+        candidate.column = after;
+      }
       if (bytes.size() < best.size()) {
         best = std::move(bytes);
         chosen = candidate;
       }
     }
   }
-  const std::string erase = target[index] == blank_ && ErasesToNormal() ? capabilities_.EraseCells(count) : std::string();
-  if (!erase.empty()) {
-    Pen candidate = pen;
-    std::string bytes;
-    SetLook(candidate, Look::kNormal, bytes);
-    bytes += erase;
-    const int row = candidate.row, after = candidate.column + count;
-    if (after < columns_) {
-      bytes += Move(candidate, row, after);
-      candidate.column = after;
-    }
-    if (bytes.size() < best.size()) {
-      best = std::move(bytes);
-      chosen = candidate;
-    }
-  }
   out += best;
   pen = chosen;
+}
+
+// A run whose first `changed` cells differ from the terminal and whose last
+// does: the whole run in one go (REP and ECH cover the unchanged cells inside
+// it as cheaply as the changed ones), or only its changed start, the rest
+// left to the crossing of gaps, whichever is shorter.  Returns the cells
+// written.
+int FrameEncoder::WriteRun(const Shown& shown, Pen& pen, const std::vector<DrawnCell>& target, int index, int count,
+                           int changed, std::string& out) const {
+  Pen whole = pen;
+  std::string whole_bytes;
+  BestRun(whole, target, index, count, whole_bytes);
+  if (changed < count) {
+    Pen start = pen;
+    std::string start_bytes;
+    BestRun(start, target, index, changed, start_bytes);
+    int next = changed;
+    while (!Changed(shown, target, index + next)) ++next;  // the run's last cell is changed
+    if (start.row >= 0) {
+      // Then over to the rest of the run, and the rest written.
+      start_bytes += Move(start, index / columns_, (index + next) % columns_);
+      start.column = (index + next) % columns_;
+      BestRun(start, target, index + next, count - next, start_bytes);
+    }
+    if (start_bytes.size() < whole_bytes.size()) {
+      BestRun(pen, target, index, changed, out);
+      return changed;
+    }
+  }
+  out += whole_bytes;
+  pen = whole;
+  return count;
 }
 
 // The rows top down and bottom up, whichever is shorter: the cursor stands
@@ -311,7 +341,9 @@ void FrameEncoder::EncodeRow(Shown& shown, const std::vector<DrawnCell>& target,
       int count = 1;
       while (column + count < columns_ && target[first + column + count] == target[first + column]) ++count;
       while (count > 1 && !Changed(shown, target, first + column + count - 1)) --count;
-      WriteRun(pen, target, first + column, count, out);
+      int changed = 1;
+      while (changed < count && Changed(shown, target, first + column + changed)) ++changed;
+      count = WriteRun(shown, pen, target, first + column, count, changed, out);
       mark(column, column + count);
       column += count;
       const int next = next_changed(column);
@@ -321,10 +353,17 @@ void FrameEncoder::EncodeRow(Shown& shown, const std::vector<DrawnCell>& target,
       }
       // Across the unchanged cells up to the next change: rewritten where
       // that is shorter than moving over them.
+      // Each way counted with the switch of look the next change then needs.
       Pen bridged = pen;
       std::string bridge;
       WriteCells(bridged, target, first + column, next - column, bridge);
-      if (bridge.size() > Move(pen, row, next).size()) {
+      const auto switch_cost = [&](Pen from) {
+        std::string bytes;
+        SetLook(from, target[first + next].look, bytes);
+        SetLineDrawing(from, glyphs_[target[first + next].glyph].line_drawing, bytes);
+        return bytes.size();
+      };
+      if (bridge.size() + switch_cost(bridged) > Move(pen, row, next).size() + switch_cost(pen)) {
         column = next;
         break;
       }

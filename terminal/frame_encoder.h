@@ -89,7 +89,9 @@ class FrameEncoder {
   void SetLook(Pen& pen, Look look, std::string& out) const;
   void SetLineDrawing(Pen& pen, bool on, std::string& out) const;
   void WriteCells(Pen& pen, const std::vector<DrawnCell>& target, int index, int count, std::string& out) const;
-  void WriteRun(Pen& pen, const std::vector<DrawnCell>& target, int index, int count, std::string& out) const;
+  void BestRun(Pen& pen, const std::vector<DrawnCell>& target, int index, int count, std::string& out) const;
+  int WriteRun(const Shown& shown, Pen& pen, const std::vector<DrawnCell>& target, int index, int count, int changed,
+               std::string& out) const;
   void Advance(Pen& pen, int count) const;
 
   const TerminalCapabilities& capabilities_;

@@ -3,6 +3,7 @@
 #include <ncursesw/curses.h>
 #include <ncursesw/term.h>
 
+#include "terminal/terminal_description.h"
 #include "terminal/terminal_error.h"
 
 namespace tallywick {
@@ -31,9 +32,12 @@ int AppendByte(int byte) {
 }
 
 // `capability` as the terminal is to get it: its padding ("$<5>") turned
-// into the delay or pad characters the description asks for.
-std::string Padded(const std::string& capability) {
+// into the delay or pad characters the description asks for.  A terminal
+// that paces its output with XON/XOFF (`flow_control`, xon) needs no padding
+// but the mandatory kind ("$<5/>"), as ncurses has it.
+std::string Padded(const std::string& capability, bool flow_control) {
   if (capability.find("$<") == std::string::npos) return capability;
+  if (flow_control && capability.find("/>") == std::string::npos) return WithoutPadding(capability);
   std::string padded;
   g_padded = &padded;
   tputs(capability.c_str(), 1, AppendByte);
@@ -41,10 +45,10 @@ std::string Padded(const std::string& capability) {
   return padded;
 }
 
-std::string WithParameters(const std::string& capability, int first, int second) {
+std::string WithParameters(const std::string& capability, int first, int second, bool flow_control) {
   if (capability.empty()) return {};
   const char* filled = tiparm(capability.c_str(), first, second);
-  return filled == nullptr ? std::string() : Padded(filled);
+  return filled == nullptr ? std::string() : Padded(filled, flow_control);
 }
 
 // "\E[27m" ends reverse video alone and keeps the colours; other rmso
@@ -58,6 +62,12 @@ TerminalCapabilities::TerminalCapabilities(const std::string& description, int o
   if (setupterm(description.c_str(), out_fd, &status) != OK) {
     throw TerminalError("cannot read the terminal description '" + description + "'");
   }
+  loaded_ = cur_term;
+  flow_control_ = FlagCapability("xon");
+  const auto pad = [this](const std::string& capability) { return Padded(capability, flow_control_); };
+  const auto fill = [this](const std::string& capability, int first, int second) {
+    return WithParameters(capability, first, second, flow_control_);
+  };
   lines_ = NumberCapability("lines");
   columns_ = NumberCapability("cols");
   cup_ = StringCapability("cup");
@@ -73,10 +83,10 @@ TerminalCapabilities::TerminalCapabilities(const std::string& description, int o
   cuu1_ = StringCapability("cuu1");
   ech_ = StringCapability("ech");
   rep_ = StringCapability("rep");
-  home_ = Padded(StringCapability("home"));
-  carriage_return_ = Padded(StringCapability("cr"));
-  erase_to_end_of_row_ = Padded(StringCapability("el"));
-  clear_screen_ = Padded(StringCapability("clear"));
+  home_ = pad(StringCapability("home"));
+  carriage_return_ = pad(StringCapability("cr"));
+  erase_to_end_of_row_ = pad(StringCapability("el"));
+  clear_screen_ = pad(StringCapability("clear"));
   erases_in_background_ = FlagCapability("bce");
   last_cell_scrolls_ = FlagCapability("am") && !FlagCapability("xenl");
 
@@ -95,15 +105,15 @@ TerminalCapabilities::TerminalCapabilities(const std::string& description, int o
   const auto colours_of = [&](Look look) {
     const LookStyle style = StyleFor(look, colours_);
     if (!style.coloured) return std::string();
-    return WithParameters(foreground_string, style.foreground, 0) + WithParameters(background_string, style.background, 0);
+    return fill(foreground_string, style.foreground, 0) + fill(background_string, style.background, 0);
   };
-  all_off_ = Padded(sgr0) + colours_of(Look::kNormal);
-  reverse_on_ = Padded(rev.empty() ? smso : rev);
-  if ((rev.empty() || rev == smso) && rmso == kReverseOffOnly) reverse_off_ = Padded(rmso);
+  all_off_ = pad(sgr0) + colours_of(Look::kNormal);
+  reverse_on_ = pad(rev.empty() ? smso : rev);
+  if ((rev.empty() || rev == smso) && rmso == kReverseOffOnly) reverse_off_ = pad(rmso);
   const LookStyle bright = StyleFor(Look::kBright, colours_);
-  bright_on_ = (bright.bold ? Padded(StringCapability("bold")) : std::string()) +
+  bright_on_ = (bright.bold ? pad(StringCapability("bold")) : std::string()) +
                (bright.coloured && bright.foreground != StyleFor(Look::kNormal, colours_).foreground
-                    ? WithParameters(foreground_string, bright.foreground, 0)
+                    ? fill(foreground_string, bright.foreground, 0)
                     : std::string());
 
   const std::string pairs = StringCapability("acsc");
@@ -111,20 +121,21 @@ TerminalCapabilities::TerminalCapabilities(const std::string& description, int o
     const auto name = static_cast<unsigned char>(pairs[i]);
     if (name < line_drawing_.size()) line_drawing_[name] = pairs[i + 1];
   }
-  line_drawing_on_ = Padded(StringCapability("smacs"));
-  line_drawing_off_ = Padded(StringCapability("rmacs"));
+  line_drawing_on_ = pad(StringCapability("smacs"));
+  line_drawing_off_ = pad(StringCapability("rmacs"));
   all_off_leaves_line_drawing_ =
       line_drawing_off_.empty() || sgr0.find(StringCapability("rmacs")) != std::string::npos;
 
-  enter_ = Padded(StringCapability("smcup")) + Padded(StringCapability("enacs"));
-  hide_cursor_ = Padded(StringCapability("civis"));
-  leave_ = Padded(sgr0) + Padded(StringCapability("cnorm")) + Padded(StringCapability("rmcup"));
-  bell_ = Padded(StringCapability("bel"));
-  if (bell_.empty()) bell_ = Padded(StringCapability("flash"));
+  enter_ = pad(StringCapability("smcup")) + pad(StringCapability("enacs"));
+  hide_cursor_ = pad(StringCapability("civis"));
+  leave_ = pad(sgr0) + pad(StringCapability("cnorm")) + pad(StringCapability("rmcup"));
+  bell_ = pad(StringCapability("bel"));
+  if (bell_.empty()) bell_ = pad(StringCapability("flash"));
 }
 
 TerminalCapabilities::~TerminalCapabilities() {
-  if (cur_term != nullptr) del_curterm(cur_term);
+  // del_curterm also leaves no description current when it frees that one.
+  if (loaded_ != nullptr) del_curterm(loaded_);
 }
 
 std::string TerminalCapabilities::Parameterised(const std::string& capability, int first, int second) const {
@@ -136,12 +147,13 @@ std::string TerminalCapabilities::Parameterised(const std::string& capability, i
                             static_cast<std::uint32_t>(second & 0xFFFFFF);
   const auto found = filled_.find(key);
   if (found != filled_.end()) return found->second;
-  return filled_.emplace(key, WithParameters(capability, first, second)).first->second;
+  set_curterm(loaded_);  // tputs pads by this description's rules
+  return filled_.emplace(key, WithParameters(capability, first, second, flow_control_)).first->second;
 }
 
 std::string TerminalCapabilities::Repeated(const std::string& one, int count) const {
   if (one.empty()) return {};
-  std::string padded = Padded(one), text;
+  std::string padded = Padded(one, flow_control_), text;
   for (int i = 0; i < count; ++i) text += padded;
   return text;
 }

@@ -12,6 +12,8 @@
 
 #include "terminal/terminal_looks.h"
 
+struct term;  // the ncurses library's TERMINAL
+
 namespace tallywick {
 
 class TerminalCapabilities {
@@ -87,6 +89,9 @@ class TerminalCapabilities {
   std::string Parameterised(const std::string& capability, int first, int second = 0) const;
   std::string Repeated(const std::string& one, int count) const;
   std::string Shorter(const std::string& with_count, const std::string& one, int count) const;
+
+  ::term* loaded_ = nullptr;
+  bool flow_control_ = false;  // xon: XON/XOFF paces the output, no padding needed  // the description, current while its strings are worked out
 
   // Capabilities as the description has them, parameters not yet filled in.
   std::string cup_, vpa_, hpa_, cuf_, cuf1_, cub_, cub1_, cud_, cud1_, cuu_, cuu1_, ech_, rep_;

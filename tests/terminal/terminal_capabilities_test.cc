@@ -50,8 +50,11 @@ INSTANTIATE_TEST_SUITE_P(Terms, Looks, ::testing::ValuesIn(kLooks), [](const aut
   return name;
 });
 
+// Three descriptions loaded at once, each filled in by its own rules.
 TEST(Capabilities, MovesAndRepeatsAreFilledIn) {
   const TerminalCapabilities xterm("xterm-256color", STDERR_FILENO);
+  const TerminalCapabilities tmux("tmux-256color", STDERR_FILENO);
+  const TerminalCapabilities vt100("vt100", STDERR_FILENO);
   EXPECT_EQ(xterm.CursorTo(3, 0), "\033[4;1H");
   EXPECT_EQ(xterm.RowTo(20), "\033[21d");
   EXPECT_EQ(xterm.ColumnTo(52), "\033[53G");
@@ -63,14 +66,15 @@ TEST(Capabilities, MovesAndRepeatsAreFilledIn) {
   EXPECT_TRUE(xterm.ErasesInBackground());
   EXPECT_FALSE(xterm.LastCellScrolls());
   // tmux's description has no rep (tmux repeats only ASCII anyway).
-  const TerminalCapabilities tmux("tmux-256color", STDERR_FILENO);
   EXPECT_EQ(tmux.Repeat("x", 5), std::nullopt);
   EXPECT_FALSE(tmux.ErasesInBackground());
-  // vt100's padding goes out as its description asks.
-  const TerminalCapabilities vt100("vt100", STDERR_FILENO);
-  EXPECT_TRUE(vt100.CursorTo(3, 0).starts_with("\033[4;1H"));
+  EXPECT_EQ(tmux.EraseCells(4), "");
+  // vt100 paces its output with XON/XOFF: its padding ("$<5>") sends nothing.
+  EXPECT_EQ(vt100.CursorTo(3, 0), "\033[4;1H");
+  EXPECT_EQ(vt100.ReverseOn(), "\033[7m");
   EXPECT_EQ(vt100.LineDrawing('q'), 'q');
   EXPECT_EQ(vt100.Colours(), 0);
+  EXPECT_EQ(vt100.RowTo(3), "");  // no vpa: rows are reached otherwise
 }
 
 TEST(Capabilities, AnUnknownDescriptionIsAnError) {
