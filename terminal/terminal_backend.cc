@@ -72,8 +72,8 @@ void TerminalBackend::TakeOver(bool mouse) {
   // An exit() that bypasses Restore() still gives the terminal back.
   static const bool at_exit_registered = std::atexit(EmergencyRestore) == 0;
   (void)at_exit_registered;
-  // The handlers go in before ncurses starts, so that it installs none of
-  // its own.
+  // The handlers go in before the screen is taken, so that a signal from
+  // then on gives it back.
   signals_ = std::make_unique<SignalGuard>();
   screen_ = std::make_unique<TerminalScreen>(description.name, STDOUT_FILENO,
                                              RepeatsEveryCharacter(term, [](const char* name) { return std::getenv(name); }));
