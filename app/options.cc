@@ -216,7 +216,8 @@ std::string HelpText() {
       "Usage: tallywick [OPTION]\n"
       "       tallywick --rpn WORDS [--stack] [--plain]\n"
       "       tallywick --convert VALUE [--complement] [--plain]\n"
-      "A full-screen RPN calculator and base-conversion tool for the terminal.\n\n"
+      "A full-screen RPN calculator and base-conversion tool for the terminal.\n"
+      "It needs a terminal of at least 80 columns by 24 rows (80 x 25 shows every row).\n\n"
       "Options:\n";
   for (const OptionSpec& option : kOptionTable) text += HelpRow(OptionForm(option), option.help, 24);
   text +=

@@ -66,6 +66,16 @@ std::string TermTestName(std::string_view term) {
   return name;
 }
 
+std::string JoinedRows(const Lines& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    if (line.empty()) continue;
+    if (!text.empty()) text += ' ';
+    text += line;
+  }
+  return text;
+}
+
 std::string PaneCommand(std::string_view term, std::string_view command, std::string_view lang) {
   return "exec env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u ESCDELAY TERM=" + std::string(term) +
          " LANG=" + std::string(lang) + " " + std::string(command);
@@ -90,7 +100,7 @@ std::string PaneColumns(const Lines& lines, int row, int from, int count) {
   return text + std::string(static_cast<std::size_t>(count - shown), ' ');
 }
 
-TmuxSession::TmuxSession(const std::string& shell_command)
+TmuxSession::TmuxSession(const std::string& shell_command, int columns, int rows)
     : socket_(UniqueName()),
       config_((std::filesystem::temp_directory_path() / (socket_ + ".conf")).string()) {
   std::ofstream(config_) << "set -g status off\n"
@@ -98,7 +108,7 @@ TmuxSession::TmuxSession(const std::string& shell_command)
                             "set -g remain-on-exit on\n"
                             "set -g default-shell /bin/sh\n";
   const std::string reply =
-      Tmux({"new-session", "-d", "-x", "80", "-y", "25", "-s", "test", shell_command});
+      Tmux({"new-session", "-d", "-x", std::to_string(columns), "-y", std::to_string(rows), "-s", "test", shell_command});
   socket_path_ = Format("#{socket_path}");
   if (socket_path_.empty()) throw std::runtime_error("tmux did not start: " + reply);
 }
