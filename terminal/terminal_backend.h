@@ -68,7 +68,9 @@ class TerminalBackend : public ConsoleBackend {
   std::unique_ptr<TerminalInput> input_;
   std::string keypad_mode_;  // sent again when the program is continued
   std::string mouse_on_;     // likewise; empty where mouse reports are not asked for
+  std::string clear_at_end_;  // sent after ncurses' end: where there is no alternate screen, the page is cleared
   bool open_ = false;
+  bool last_key_was_escape_ = false;  // the last key decoded was a lone Esc, which may end the program
   bool bell_pending_ = false;  // a key was refused since the last frame
 };
 
