@@ -71,6 +71,12 @@ std::string PaneCommand(std::string_view term, std::string_view command, std::st
          " LANG=" + std::string(lang) + " " + std::string(command);
 }
 
+bool HoldsOnlyShellLines(const Lines& lines, std::string_view last) {
+  const auto at = std::find(lines.begin(), lines.end(), last);
+  if (at == lines.end() || at - lines.begin() > 1 || lines.front().empty()) return false;
+  return std::all_of(at + 1, lines.end(), [](const std::string& line) { return line.empty(); });
+}
+
 TmuxSession::TmuxSession(const std::string& shell_command)
     : socket_(UniqueName()),
       config_((std::filesystem::temp_directory_path() / (socket_ + ".conf")).string()) {
