@@ -6,10 +6,12 @@
 // the destructor, by ending and crash signals (which then take their default
 // action), before the program stops on SIGTSTP, and when the terminal goes
 // away (the program then ends with ProgramEnd{kExitTerminalClosed}).  Unread input is dropped
-// when it is given back for good.
+// when it is given back for good; after a lone Esc, so is what arrives in one
+// more Esc timeout.  Without an alternate screen the screen is cleared.
 //
 // Two keys belong to the terminal layer and never reach a screen: Ctrl-L
-// draws the whole terminal anew, Ctrl-Z stops the program as SIGTSTP does.
+// draws the whole terminal anew, Ctrl-Z stops the program as SIGTSTP does
+// (and is refused where the system would discard the stop).
 // Refused keys ring the bell once per frame sent, not once each.
 #pragma once
 
