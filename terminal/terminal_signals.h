@@ -24,7 +24,8 @@ struct SignalNotes {
 
 // Called by the handler of every ending signal except the crash signals,
 // after the terminal has been given back and before the signal takes its
-// default action; called once, however many signals arrive.  It runs inside
+// default action; called once, however many signals arrive, and only while
+// the terminal is held (the handlers are installed then).  It runs inside
 // the signal handler, on the alternate signal stack, at any point of the
 // program: it must be async-signal-safe (open, write, close, rename and the
 // like; no allocation, no stdio, no locks) and must not throw.
