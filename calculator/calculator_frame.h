@@ -42,11 +42,14 @@ inline const std::string kXAreaRowFrame =
 // Screen row and column of the value of M1 to M6.
 inline constexpr std::array<int, 6> kMemoryRow = {5, 5, 5, 3, 3, 3};
 inline constexpr std::array<int, 6> kMemoryCol = {9, 35, 61, 9, 35, 61};
-// A memory's box, its label to the end of its value, from the label's column.
-inline constexpr int kMemoryLabelOffset = 6;
-inline constexpr int kMemoryBoxWidth = 24;
-// The memory boxes act as the memory's digit while a memory prompt waits only
-// (a screen's own group number; the conversion screen's differ).
+// A memory's box, every cell between its frame lines (the label, the line
+// after it and the value): from kMemoryBoxOffset columns left of the value's
+// column, kMemoryBoxWidth wide (M1 and M4 columns 2 to 26).
+inline constexpr int kMemoryBoxOffset = 7;
+inline constexpr int kMemoryBoxWidth = 25;
+// The memory boxes act as the memory's digit while a memory prompt waits only,
+// anywhere in the box (a screen's own group number; the conversion screen's
+// differ).
 inline constexpr ZoneGroup kMemoryPromptZones = 1;
 
 // Screen row of stack levels 1 to 4 (level 1 at the bottom).
@@ -58,6 +61,12 @@ inline constexpr int kXFieldRow = 21;
 inline constexpr int kXFieldColumn = 52;
 inline constexpr int kEntryEchoColumn = 53;
 inline constexpr int kFieldWidth = 24;  // the stack and X fields, blanked before writing
+// The cells between the frame lines around a stack value and around the X
+// field: a press anywhere there copies the value.
+inline constexpr int kStackBoxFirstColumn = 51;
+inline constexpr int kStackBoxLastColumn = 78;
+inline constexpr int kXBoxFirstColumn = 50;
+inline constexpr int kXBoxLastColumn = 75;
 
 // The error trap's messages stand here on the calculator page.
 inline constexpr int kCalcErrorRow = 18;

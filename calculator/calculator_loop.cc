@@ -8,13 +8,14 @@
 #include "screen_common/display_format.h"
 #include "calculator/operations.h"
 #include "calculator/register_stack.h"
+#include "screen_common/plain_text.h"
 
 namespace tallywick {
 
 Calculator::Calculator(Console& console) : console_(console) {}
 
+// X is as the run started it: 0, or the X kept from an earlier run.
 void Calculator::CalculatorLoop() {
-  state_.registers.register_x = Double();
   state_.x_field_column = 0;  // nothing shown in the X field yet: show X
   ShowAllRegisters();
   CalcRestart();
@@ -75,6 +76,16 @@ Double Calculator::ShownX() const {
   return state_.entry_line.empty() ? state_.registers.register_x : ReadNumber(state_.entry_line);
 }
 
+CalcRegisters Calculator::RegistersToKeep() const {
+  CalcRegisters kept = state_.registers;
+  // At a register-number prompt the entry line holds the prompt's keys, not a number.
+  if (state_.memory_prompt == MemoryPrompt::kNone && !state_.entry_line.empty()) {
+    kept.register_x = ReadNumber(state_.entry_line);
+    kept.lift_flag = true;
+  }
+  return kept;
+}
+
 // The stack lift: a new number pushes the old X when the last operation left
 // the lift flag set.
 void Calculator::LiftForNewNumber() {
@@ -105,7 +116,7 @@ void Calculator::EchoEntry() {
   } else {
     text = FormatNumber(ChooseDisplayFormat(entry), ReadNumber(entry));
   }
-  WriteXField(kEntryEchoColumn, text);
+  WriteXField(kEntryEchoColumn, text, ReadNumber(entry));
 }
 
 Calculator::PassEnd Calculator::Dispatch() {
@@ -120,15 +131,20 @@ void Calculator::ShowX() {
   const Double x = state_.registers.register_x;
   console_.MoveCursor(kXFieldRow, kXFieldColumn, 0);
   console_.WriteSpaces(kFieldWidth);
-  WriteXField(kXFieldColumn, FormatNumber(ChooseDisplayFormat(SignlessText(x)), x));
+  WriteXField(kXFieldColumn, FormatNumber(ChooseDisplayFormat(SignlessText(x)), x), x);
 }
 
 // Writes into the X field and keeps what stands there, for the full redisplay.
-void Calculator::WriteXField(int column, const std::string& text) {
+// The field, and the calculator page as a whole, copies `value`: the number
+// the text shows (X, or the number being typed).
+void Calculator::WriteXField(int column, const std::string& text, Double value) {
   console_.MoveCursor(kXFieldRow, column, 0);
   console_.WriteText(text);
   state_.x_field_text = text;
   state_.x_field_column = column;
+  std::string plain = PlainNumber(value);
+  console_.MarkCopyField(kXFieldRow, kXBoxFirstColumn, kXBoxLastColumn, plain);
+  console_.SetScreenCopyText(std::move(plain));
 }
 
 }  // namespace tallywick

@@ -35,7 +35,7 @@ void Calculator::ClearMemory() {
     console_.WriteSpaces(15);
     console_.MoveCursor(kMemoryRow[index], kMemoryCol[index], 0);
     console_.WriteText("0.");
-    MarkMemoryZone(index);
+    MarkMemoryBox(index);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "calculator/calculator.h"
 #include "calculator/calculator_frame.h"
 #include "screen_common/display_format.h"
+#include "screen_common/plain_text.h"
 
 namespace tallywick {
 
@@ -16,6 +17,7 @@ void Calculator::ShowStack() {
     console_.WriteSpaces(kFieldWidth);
     console_.MoveCursor(row, kStackColumn, 0);
     console_.WriteText(FormatNumber(format, value));
+    console_.MarkCopyField(row, kStackBoxFirstColumn, kStackBoxLastColumn, PlainNumber(value));
   }
 }
 
@@ -26,14 +28,17 @@ void Calculator::WriteMemoryValue(int index) {
   const std::string format = ChooseDisplayFormat(NumberText(value));
   console_.MoveCursor(kMemoryRow[index], kMemoryCol[index]);
   console_.WriteLine(FormatNumber(format, value));
-  MarkMemoryZone(index);
+  MarkMemoryBox(index);
 }
 
-// The box of M(index + 1), its label and its value, is a zone for its digit.
-void Calculator::MarkMemoryZone(int index) {
-  const int first = kMemoryCol[index] - kMemoryLabelOffset;
-  console_.MarkZone(kMemoryRow[index], first, first + kMemoryBoxWidth - 1,
-                    CharacterKey(static_cast<char>('1' + index)), kMemoryPromptZones);
+// The box of M(index + 1), its label and its value, is a zone for its digit
+// and copies the memory's full double, not the single it shows.
+void Calculator::MarkMemoryBox(int index) {
+  const int row = kMemoryRow[index];
+  const int first = kMemoryCol[index] - kMemoryBoxOffset;
+  const int last = first + kMemoryBoxWidth - 1;
+  console_.MarkBoxZone(row, first, last, CharacterKey(static_cast<char>('1' + index)), kMemoryPromptZones);
+  console_.MarkCopyField(row, first, last, PlainNumber(state_.registers.memory_register[index]));
 }
 
 // Runs on a freshly drawn page, so the memory fields are not blanked first.
@@ -47,8 +52,7 @@ void Calculator::ShowAllRegisters() {
     ShowX();
     return;
   }
-  console_.MoveCursor(kXFieldRow, state_.x_field_column);
-  console_.WriteText(state_.x_field_text);
+  WriteXField(state_.x_field_column, state_.x_field_text, ShownX());
 }
 
 void Calculator::ShowMemory(int index) {

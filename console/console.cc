@@ -14,6 +14,19 @@ void CheckRange(int value, int low, int high, int site) {
   if (value < low || value > high) Raise(kIllegalOperation, site);
 }
 
+// A run of cells within one row of the page.
+void CheckRun(int row, int first_column, int last_column, int site) {
+  CheckRange(row, 1, kRows, site);
+  CheckRange(first_column, 1, kColumns, site);
+  CheckRange(last_column, first_column, kColumns, site);
+}
+
+void CheckZone(int row, int first_column, int last_column, const KeyCode& key, ZoneGroup group) {
+  CheckRun(row, first_column, last_column, kSiteMarkZone);
+  CheckRange(group, 0, kZoneGroupCount - 1, kSiteMarkZone);
+  if (key.empty()) Raise(kIllegalOperation, kSiteMarkZone);
+}
+
 }  // namespace
 
 Console::Console(ConsoleBackend& backend) : backend_(backend) {}
@@ -31,6 +44,8 @@ void Console::SetPages(int active, int visible) {
     text_mode_selected_ = true;
     pages_ = kBlankPages;
     for (ZoneMap& zones : zones_) zones.Clear();
+    for (CopyFieldMap& fields : copy_fields_) fields.Clear();
+    for (std::string& text : screen_copy_texts_) text.clear();
     attribute_ = kNormalAttribute;
   }
   active_ = active;
@@ -52,10 +67,10 @@ void Console::MoveCursor(int row, int column, int visibility) {
   MoveCursor(row, column);
 }
 
-void Console::SetColours(int foreground, int background) {
-  CheckRange(foreground, 0, 31, kSiteSetColours);
-  CheckRange(background, 0, 7, kSiteSetColours);
-  attribute_ = MakeAttribute(foreground, background);
+void Console::SetColours(Colours colours) {
+  CheckRange(colours.foreground, 0, 31, kSiteSetColours);
+  CheckRange(colours.background, 0, 7, kSiteSetColours);
+  attribute_ = MakeAttribute(colours);
 }
 
 // ============================================================================
@@ -65,6 +80,12 @@ void Console::SetColours(int foreground, int background) {
 // One character at the output position.  After column 80 the position stands
 // past the row; the next character goes to column 1 of the next row.  Below
 // row 25 the page scrolls up a row (no screen of the program goes there).
+// What was drawn there before goes with its zones and copy fields.
+void Console::CellsWritten(int index, int count) {
+  zones_[active_].CellsWritten(index, count);
+  copy_fields_[active_].CellsWritten(index, count);
+}
+
 void Console::PutCharacter(std::uint8_t code) {
   if (column_ > kColumns) {
     column_ = 1;
@@ -75,11 +96,12 @@ void Console::PutCharacter(std::uint8_t code) {
     std::move(page.begin() + kColumns, page.end(), page.begin());
     std::fill(page.end() - kColumns, page.end(), Cell{' ', attribute_});
     zones_[active_].ScrollUp();
+    copy_fields_[active_].ScrollUp();
     row_ = kRows;
   }
   const int index = CellIndex(row_, column_);
   page[index] = Cell{code, attribute_};
-  zones_[active_].CellWritten(index);
+  CellsWritten(index, 1);
   ++column_;
 }
 
@@ -95,7 +117,7 @@ void Console::WriteText(std::string_view text) {
     const int index = CellIndex(row_, column_);
     Cell* cell = &pages_[active_][index];
     for (char c : text) *cell++ = Cell{static_cast<std::uint8_t>(c), attribute_};
-    zones_[active_].CellsWritten(index, length);
+    CellsWritten(index, length);
     column_ += length;
     return;
   }
@@ -115,7 +137,7 @@ void Console::WriteSpaces(int count) {
     const int index = CellIndex(row_, column_);
     Cell* cell = &pages_[active_][index];
     std::fill(cell, cell + blanks, Cell{' ', attribute_});
-    zones_[active_].CellsWritten(index, blanks);
+    CellsWritten(index, blanks);
     column_ += blanks;
     return;
   }
@@ -130,6 +152,8 @@ void Console::ClearPage() {
     pages_[active_].fill(Cell{' ', attribute_});
   }
   zones_[active_].Clear();
+  copy_fields_[active_].Clear();
+  screen_copy_texts_[active_].clear();
   row_ = 1;
   column_ = 1;
 }
@@ -146,14 +170,16 @@ std::uint8_t Console::ReadCharAt(int row, int column) const {
 
 void Console::MarkZone(int row, int first_column, int last_column, const KeyCode& key,
                        ZoneGroup group) {
-  CheckRange(row, 1, kRows, kSiteMarkZone);
-  CheckRange(first_column, 1, kColumns, kSiteMarkZone);
-  CheckRange(last_column, first_column, kColumns, kSiteMarkZone);
-  CheckRange(group, 0, kZoneGroupCount - 1, kSiteMarkZone);
-  if (key.empty()) Raise(kIllegalOperation, kSiteMarkZone);
+  CheckZone(row, first_column, last_column, key, group);
   const Page& page = pages_[active_];
   while (last_column >= first_column && page[CellIndex(row, last_column)].code == ' ') --last_column;
   if (last_column < first_column) return;
+  zones_[active_].Mark(Zone{row, first_column, last_column, key, group});
+}
+
+void Console::MarkBoxZone(int row, int first_column, int last_column, const KeyCode& key,
+                          ZoneGroup group) {
+  CheckZone(row, first_column, last_column, key, group);
   zones_[active_].Mark(Zone{row, first_column, last_column, key, group});
 }
 
@@ -174,6 +200,25 @@ KeyCode Console::KeyOf(const InputEvent& event) const {
   if (zone == nullptr || !ZoneGroupActive(zone->group)) return {};
   return zone->key;
 }
+
+// ============================================================================
+// Copy fields
+// ============================================================================
+
+void Console::MarkCopyField(int row, int first_column, int last_column, std::string text) {
+  CheckRun(row, first_column, last_column, kSiteMarkCopyField);
+  copy_fields_[active_].Mark(CopyField{row, first_column, last_column, std::move(text)});
+}
+
+void Console::SetScreenCopyText(std::string text) { screen_copy_texts_[active_] = std::move(text); }
+
+std::optional<std::string> Console::CopyTextAt(int row, int column) const {
+  const CopyField* field = shown_copy_fields_.At(row, column);
+  if (field == nullptr) return std::nullopt;
+  return field->text;
+}
+
+std::string Console::ScreenCopyText() const { return shown_screen_copy_text_; }
 
 // ============================================================================
 // Keyboard and function-key traps
@@ -252,9 +297,6 @@ KeyCode Console::PollKey() {
   return key;
 }
 
-// Delivers the first pending press whose trap is on (not held).  The handler
-// returns, or transfers control by throwing; either way the trap is on again
-// afterwards unless the handler turned it off.
 // The first pending press whose trap is on: the event the next step boundary
 // delivers (end() when there is none).
 std::deque<int>::iterator Console::NextDeliverable() {
@@ -262,6 +304,9 @@ std::deque<int>::iterator Console::NextDeliverable() {
                       [&](int key) { return traps_[key - 1].state == TrapState::kOn; });
 }
 
+// Delivers the first pending press whose trap is on (not held).  The handler
+// returns, or transfers control by throwing; either way the trap is on again
+// afterwards unless the handler turned it off.
 void Console::StepBoundary() {
   const auto next = NextDeliverable();
   if (next == pending_.end()) return;
@@ -286,6 +331,8 @@ KeyCode Console::WaitForKey() {
     // without waiting for more input.
     if (NextDeliverable() != pending_.end()) continue;
     shown_zones_ = zones_[visible_];
+    shown_copy_fields_ = copy_fields_[visible_];
+    shown_screen_copy_text_ = screen_copy_texts_[visible_];
     backend_.WaitForInput(pages_[visible_]);
   }
 }

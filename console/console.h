@@ -1,6 +1,7 @@
 // The console: four text pages, one output position, current colours, a
-// hidden cursor, the keyboard with its function-key traps, and the zones a
-// mouse press turns into keys (console/zone_map.h).  Rows and columns count
+// hidden cursor, the keyboard with its function-key traps, the zones a
+// mouse press turns into keys (console/zone_map.h) and the fields whose value
+// can be copied out (console/copy_fields.h).  Rows and columns count
 // from 1.  An argument out of range raises kIllegalOperation.
 #pragma once
 
@@ -8,10 +9,12 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "console/backend.h"
+#include "console/copy_fields.h"
 #include "keys/key_code.h"
 #include "console/page.h"
 #include "console/zone_map.h"
@@ -31,7 +34,7 @@ class Console {
   void MoveCursor(int row, int column, int visibility);  // the cursor stays hidden
   int CursorRow() const { return row_; }
   int CursorColumn() const { return column_; }  // 81: standing past the row
-  void SetColours(int foreground, int background);  // foreground + 16 for blink
+  void SetColours(Colours colours);
 
   // --- writing and reading back (on the active page) ------------------------
   void WriteText(std::string_view text);
@@ -45,8 +48,25 @@ class Console {
   // there, a zone for `key`.  Call it after writing the label.
   void MarkZone(int row, int first_column, int last_column, const KeyCode& key,
                 ZoneGroup group = kAlwaysActive);
+  // Makes every cell of columns first..last of `row` a zone for `key`,
+  // blanks included: a box clicked anywhere between its lines.
+  void MarkBoxZone(int row, int first_column, int last_column, const KeyCode& key,
+                   ZoneGroup group = kAlwaysActive);
   void SetZoneGroupActive(ZoneGroup group, bool active);
   bool ZoneGroupActive(ZoneGroup group) const { return (active_groups_ >> group) & 1U; }
+
+  // --- copy fields (on the active page) ------------------------------------
+  // Makes every cell of columns first..last of `row` a field that copies as
+  // `text`.  Call it after writing the value.
+  void MarkCopyField(int row, int first_column, int last_column, std::string text);
+  // What copying the whole active page gives, until the page is cleared.
+  void SetScreenCopyText(std::string text);
+  // On the visible page as last shown (page coordinates from 1): the text of
+  // the copy field on the cell, or nullopt where there is none.
+  std::optional<std::string> CopyTextAt(int row, int column) const;
+  // On the visible page as last shown: its screen copy text ("" where the
+  // screen set none).
+  std::string ScreenCopyText() const;
 
   // --- keyboard -------------------------------------------------------------
   void Beep();
@@ -89,6 +109,7 @@ class Console {
   };
 
   void PutCharacter(std::uint8_t code);
+  void CellsWritten(int index, int count);
   void CheckKeyNumber(int key) const;
   bool ConsumedByTrap(const KeyCode& key);
   std::deque<int>::iterator NextDeliverable();
@@ -108,6 +129,10 @@ class Console {
   std::deque<KeyCode> typed_;                  // keys queued ahead of the back-end's
   std::array<ZoneMap, kPageCount> zones_{};
   ZoneMap shown_zones_;                        // the visible page's zones in the last frame shown
+  std::array<CopyFieldMap, kPageCount> copy_fields_{};
+  std::array<std::string, kPageCount> screen_copy_texts_{};
+  CopyFieldMap shown_copy_fields_;             // the visible page's, in the last frame shown
+  std::string shown_screen_copy_text_;
   std::uint32_t active_groups_ = 1U << kAlwaysActive;
 };
 

@@ -13,6 +13,7 @@ enum ConsoleSite : int {
   kSiteFunctionKeyText = 205,
   kSiteWriteSpaces = 206,
   kSiteMarkZone = 207,
+  kSiteMarkCopyField = 208,
 };
 
 }  // namespace tallywick

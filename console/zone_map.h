@@ -3,7 +3,11 @@
 // A zone is a run of cells on one row of a page that stands for a KeyCode.
 // The code that draws a label marks it, right after writing it:
 //   console.MarkZone(row, first_column, last_column, key, group);
-// on the active page; the zone ends at the last non-blank cell of the run.
+// on the active page; the zone ends at the last non-blank cell of the run,
+// so a click beside a label's text does nothing.  A box the user may click
+// anywhere in (a memory box, blanks and all) is marked with
+//   console.MarkBoxZone(row, first_column, last_column, key, group);
+// and keeps every cell of its run.
 // Writing to any cell of a zone (text, spaces, ClearPage) removes the whole
 // zone, so a zone lives exactly as long as its label is on the page.
 //
@@ -24,12 +28,8 @@
 // ZoneMap below holds the zones of one page.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <vector>
-
+#include "console/cell_runs.h"
 #include "keys/key_code.h"
-#include "console/page.h"
 
 namespace tallywick {
 
@@ -47,33 +47,7 @@ struct Zone {
   ZoneGroup group = kAlwaysActive;
 };
 
-class ZoneMap {
- public:
-  ZoneMap() { owner_.fill(kNone); }
-
-  // Columns first..last of `row`, all within the page.
-  void Mark(Zone zone);
-  // The cell at `index` (CellIndex) was written to.
-  void CellWritten(int index) {
-    if (owner_[index] != kNone) Remove(owner_[index]);
-  }
-  // The `count` cells from `index` on were written to.
-  void CellsWritten(int index, int count) {
-    for (int i = index; i < index + count; ++i) CellWritten(i);
-  }
-  void Clear();
-  // Every zone moves up a row; those on row 1 go.
-  void ScrollUp();
-
-  // The zone on a cell of the page, or nullptr.
-  const Zone* At(int row, int column) const;
-
- private:
-  static constexpr std::int16_t kNone = -1;
-  void Remove(std::int16_t slot);
-
-  std::vector<Zone> zones_;  // a removed zone's slot has an empty key
-  std::array<std::int16_t, kRows * kColumns> owner_{};
-};
+// The zones of one page.
+using ZoneMap = CellRuns<Zone>;
 
 }  // namespace tallywick

@@ -1,4 +1,6 @@
 // ShowConversion: the four texts in the result fields of rows 15 and 17.
+#include <algorithm>
+
 #include "conversion/conversion.h"
 #include "conversion/result_lines.h"
 #include "screen_common/plain_text.h"
@@ -23,13 +25,19 @@ std::string ResultLinesText(const ConversionState& state, bool plain) {
 }
 
 // Every field is blanked before any is written; the binary text may run one
-// column past its field.
+// column past its field.  Each field written copies its value in plain form
+// (over the whole field), and the page copies the four lines.
 void Conversion::ShowConversion() {
   for (const ResultLine& line : kResultLines) BlankAt(line.field->row, line.field->column, line.field->width);
   for (const ResultLine& line : kResultLines) {
     const std::string text = ShownText(line, state_);
-    if (!text.empty()) WriteAt(line.field->row, line.field->text_column, text);
+    if (text.empty()) continue;
+    const ResultField& field = *line.field;
+    WriteAt(field.row, field.text_column, text);
+    const int last = std::max(field.column + field.width, field.text_column + static_cast<int>(text.size())) - 1;
+    console_.MarkCopyField(field.row, field.column, last, PlainField(text));
   }
+  console_.SetScreenCopyText(ResultLinesText(state_, true));
 }
 
 }  // namespace tallywick

@@ -9,11 +9,14 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "console/console.h"
 #include "keys/key_decoder.h"
+#include "terminal/terminal_clipboard.h"
 #include "terminal/terminal_process_group.h"
 #include "terminal/terminal_description.h"
 #include "terminal/terminal_input.h"
 #include "terminal/terminal_modes.h"
+#include "terminal/repeat_support.h"
 #include "terminal/terminal_restore.h"
 #include "terminal/terminal_screen.h"
 #include "terminal/terminal_signals.h"
@@ -73,10 +76,11 @@ void TerminalBackend::TakeOver(bool mouse) {
   // An exit() that bypasses Restore() still gives the terminal back.
   static const bool at_exit_registered = std::atexit(EmergencyRestore) == 0;
   (void)at_exit_registered;
-  // The handlers go in before ncurses starts, so that it installs none of
-  // its own.
+  // The handlers go in before the screen is taken, so that a signal from
+  // then on gives it back.
   signals_ = std::make_unique<SignalGuard>();
-  screen_ = std::make_unique<TerminalScreen>(description.name, STDIN_FILENO, STDOUT_FILENO);
+  screen_ = std::make_unique<TerminalScreen>(description.name, STDOUT_FILENO,
+                                             RepeatsEveryCharacter(term, [](const char* name) { return std::getenv(name); }));
   SetRawModes(*modes_);
   input_ = std::make_unique<TerminalInput>(STDIN_FILENO, FamilyForTerm(term),
                                            EscDelayFrom(std::getenv("ESCDELAY")));
@@ -95,7 +99,7 @@ void TerminalBackend::Restore() {
   tcflush(STDIN_FILENO, TCIFLUSH);
   if (screen_ && !mouse_on_.empty()) screen_->Send(kMouseOff);
   if (screen_) screen_->End();
-  // ncurses' end leaves the cursor on the last row; without an alternate
+  // The screen's end leaves the cursor on the last row; without an alternate
   // screen the page is cleared and the cursor put at the top left, where
   // the shell (or the fatal report printed next) goes on.
   if (modes_) WriteWithDeadline(modes_->out_fd, clear_at_end_, kRestoreWriteDeadline);
@@ -122,8 +126,9 @@ std::optional<InputEvent> TerminalBackend::NextEvent() {
     last_key_was_escape_ = key != nullptr && *key == CharacterKey(keychar::kEscape);
     if (TakenByTerminal(*event)) continue;
     if (MouseEvent* mouse = std::get_if<MouseEvent>(&*event)) {
-      mouse->row -= screen_->RowOffset();
-      mouse->column -= screen_->ColumnOffset();
+      mouse->row = screen_->Placement().PageRow(mouse->row);
+      mouse->column = screen_->Placement().PageColumn(mouse->column);
+      CopyFieldAt(*mouse);
     }
     return event;
   }
@@ -155,6 +160,16 @@ bool TerminalBackend::TakenByTerminal(const InputEvent& event) {
   if (key != nullptr && *key == CharacterKey(keychar::kEscape)) throw ProgramEnd{kExitNormal};
   if (key != nullptr) Beep();
   return true;
+}
+
+// A right-button press on a copy field of the page puts the field's text into
+// the terminal's clipboard; nothing is drawn and the press stays no key.  Off
+// with the mouse (--no-mouse).
+void TerminalBackend::CopyFieldAt(const MouseEvent& mouse) {
+  if (mouse_on_.empty() || copy_source_ == nullptr || mouse.button != MouseButton::kRight || !mouse.press) return;
+  if (const std::optional<std::string> text = copy_source_->CopyTextAt(mouse.row, mouse.column)) {
+    screen_->Send(ClipboardCopySequence(*text));
+  }
 }
 
 // Acts on what the signal handlers noted; true if there was anything.

@@ -32,7 +32,7 @@ struct SignalNotes {
 using EndingSignalHook = void (*)() noexcept;
 
 // Sets the hook (nullptr: none).  May be called at any time, also before the
-// terminal is taken over.
+// terminal is taken over; stays set across SignalGuards.
 void SetEndingSignalHook(EndingSignalHook hook);
 
 class SignalGuard {

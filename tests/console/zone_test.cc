@@ -159,12 +159,25 @@ TEST_F(ZoneTest, AClickedFunctionKeyTakesTheTrapsOfTheTypedOne) {
   EXPECT_EQ(events, (std::vector<std::string>{"F10", "F10"}));
 }
 
+// A box keeps every cell of its run, the blanks after its text included.
+TEST_F(ZoneTest, ABoxZoneActsOnEveryCellOfItsRun) {
+  console.MoveCursor(3, 3);
+  console.WriteText("M4  0.");
+  console.MarkBoxZone(3, 2, 26, CharacterKey('4'));
+  for (int column : {2, 8, 9, 26}) backend.Click(3, column);
+  backend.Click(3, 27);
+  EXPECT_EQ(WaitForAllKeys(), (std::vector<KeyCode>{"4", "4", "4", "4"}));
+}
+
 TEST_F(ZoneTest, MarkingOutsideThePageRaises) {
   for (auto mark : std::vector<std::function<void()>>{
            [&] { console.MarkZone(0, 1, 2, kF1); },  [&] { console.MarkZone(26, 1, 2, kF1); },
            [&] { console.MarkZone(1, 0, 2, kF1); },  [&] { console.MarkZone(1, 5, 4, kF1); },
            [&] { console.MarkZone(1, 1, 81, kF1); }, [&] { console.MarkZone(1, 1, 2, ""); },
-           [&] { console.MarkZone(1, 1, 2, kF1, kZoneGroupCount); }}) {
+           [&] { console.MarkZone(1, 1, 2, kF1, kZoneGroupCount); },
+           [&] { console.MarkBoxZone(0, 1, 2, kF1); }, [&] { console.MarkBoxZone(1, 5, 4, kF1); },
+           [&] { console.MarkBoxZone(1, 1, 81, kF1); }, [&] { console.MarkBoxZone(1, 1, 2, ""); },
+           [&] { console.MarkBoxZone(1, 1, 2, kF1, kZoneGroupCount); }}) {
     EXPECT_THROW(mark(), RaisedError);
   }
 }

@@ -105,6 +105,24 @@ TEST_F(ClickInTmux, AnythingButALeftPressOnALabelDoesNothing) {
   EXPECT_EQ(BellRung(), "0");
 }
 
+// tmux with set-clipboard on takes the program's clipboard sequence into a
+// paste buffer (and passes it on to the terminal it runs in); the pane shows
+// nothing new and rings no bell.
+TEST_F(ClickInTmux, ARightPressOnAValueFillsTmuxsPasteBuffer) {
+  session.SetServerOption("set-clipboard", "on");
+  const std::vector<KeyCode> two_thirds = {"2", "\r", "3", "/"};
+  Type(two_thirds);
+  ASSERT_TRUE(ShowsAsAfter(two_thirds, {}));
+  ASSERT_EQ(session.PasteBuffer(), "");
+  session.SendBytes(SgrReport(2, 21, 60) + SgrReport(2, 21, 60, false));  // X
+  EXPECT_TRUE(PollUntil([&] { return session.PasteBuffer() == "0.6666666666666667"; })) << session.PasteBuffer();
+  session.SendBytes(SgrReport(2, 15, 70) + SgrReport(2, 15, 70, false));  // stack level 1
+  EXPECT_TRUE(PollUntil([&] { return session.PasteBuffer() == "0"; })) << session.PasteBuffer();
+  session.SendKeys({"5"});
+  EXPECT_TRUE(ShowsAsAfter(two_thirds, {"5"}));
+  EXPECT_EQ(BellRung(), "0");
+}
+
 // At a memory prompt X² is refused: clicked, it rings the bell as typed.
 TEST_F(ClickInTmux, AClickedKeyTheStateRefusesRingsTheBell) {
   const std::vector<KeyCode> at_prompt = {"3", "\r", "4", FKey(1)};

@@ -77,12 +77,12 @@ std::vector<std::string> PageText(const Page& page, int row_offset, int column_o
 std::vector<ZoneCase> MemoryBoxZones() {
   std::vector<ZoneCase> cases;
   for (int index = 0; index < 6; ++index) {
-    const int first = kMemoryCol[index] - kMemoryLabelOffset;
-    // At the F1 prompt: the label's first cell to the value's last ("0." as
-    // the memory is still clear).
+    // At the F1 prompt: every cell between the box's frame lines, the blanks
+    // after the value ("0." as the memory is still clear) included.
+    const int first = kMemoryCol[index] - kMemoryBoxOffset;
     cases.push_back({"M" + std::to_string(index + 1), Then(kCalculator, FKey(1)),
                      CharacterKey(static_cast<char>('1' + index)), kMemoryRow[index], first,
-                     kMemoryCol[index] + 1});
+                     first + kMemoryBoxWidth - 1});
   }
   return cases;
 }

@@ -16,15 +16,16 @@ struct ZoneCase {
   std::vector<KeyCode> before;  // after the title page's key: to the label's screen
   KeyCode key;               // the key the label stands for
   int row;
-  int first_column;          // the cap's first cell
-  int last_column;           // the description's last non-blank cell
+  int first_column;          // the cap's first cell (a box's first)
+  int last_column;           // the description's last non-blank cell (a box's last)
 };
 
 // The legends of the calculator (fixed, math, logic) and the conversion menu,
 // one case per label, named "<screen>_<row>_<column>".
 std::vector<ZoneCase> LegendZones();
 
-// The memory boxes M1 to M6, each a zone for its digit, at a memory prompt.
+// The memory boxes M1 to M6, each a zone for its digit over the whole box, at
+// a memory prompt.
 std::vector<ZoneCase> MemoryBoxZones();
 
 // The program on the scripted back-end, run to the end of a script: the

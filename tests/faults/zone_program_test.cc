@@ -16,6 +16,11 @@ namespace {
 
 MouseEvent LeftPress(int row, int column) { return {MouseButton::kLeft, true, row, column}; }
 
+std::vector<KeyCode> Then(std::vector<KeyCode> keys, const KeyCode& key) {
+  keys.push_back(key);
+  return keys;
+}
+
 void ExpectSame(const Outcome& expected, const Outcome& actual) {
   EXPECT_TRUE(expected.page == actual.page) << "the pages differ";
   EXPECT_EQ(expected.beeps, actual.beeps);
@@ -56,6 +61,45 @@ TEST(ZoneStateRules, AMemoryBoxWithoutAPromptDoesNothing) {
     std::vector<KeyCode> no_prompt = box.before;
     no_prompt.pop_back();  // the F1
     ExpectSame(RunProgram(no_prompt, {}), RunProgram(no_prompt, {LeftPress(box.row, box.first_column)}));
+  }
+}
+
+// At a memory prompt every cell between a box's frame lines is the memory's
+// digit, the blanks after its value included, whatever the memory shows: "0."
+// at the start, a short value written over a long one, and "0." again after
+// Clear Memory.  The frame lines around the boxes are no digit.
+TEST(ZoneStateRules, EveryCellOfAMemoryBoxIsItsDigitAtAPrompt) {
+  const std::vector<KeyCode> store_all_then = [] {
+    std::vector<KeyCode> keys = {"2", "\r", "3", "/"};  // 2/3: ".6666667" in each box
+    for (char digit = '1'; digit <= '6'; ++digit) keys.insert(keys.end(), {FKey(1), CharacterKey(digit)});
+    keys.push_back("5");  // then 5 in each
+    for (char digit = '1'; digit <= '6'; ++digit) keys.insert(keys.end(), {FKey(1), CharacterKey(digit)});
+    return keys;
+  }();
+  const struct {
+    const char* name;
+    std::vector<KeyCode> before;
+  } kMemories[] = {
+      {"clear", {"3", FKey(1)}},
+      {"rewritten shorter", Then(store_all_then, FKey(1))},
+      {"cleared again", Then(Then(store_all_then, ExtendedKey(scan::kShiftTab)), FKey(1))},
+  };
+  for (const auto& memories : kMemories) {
+    SCOPED_TRACE(memories.name);
+    for (const ZoneCase& box : MemoryBoxZones()) {
+      const Outcome typed = RunProgram(memories.before, {box.key});
+      for (int column = box.first_column; column <= box.last_column; ++column) {
+        SCOPED_TRACE(box.name + " column " + std::to_string(column));
+        ExpectSame(typed, RunProgram(memories.before, {LeftPress(box.row, column)}));
+      }
+    }
+    const Outcome untouched = RunProgram(memories.before, {});
+    for (int row : {3, 5}) {
+      for (int column : {1, 27, 53, 79}) {
+        SCOPED_TRACE("frame line at " + std::to_string(row) + "," + std::to_string(column));
+        ExpectSame(untouched, RunProgram(memories.before, {LeftPress(row, column)}));
+      }
+    }
   }
 }
 

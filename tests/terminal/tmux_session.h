@@ -1,5 +1,5 @@
 // A tmux server of its own (its own socket, so tests can run in parallel)
-// with one 80x25 pane running a command, for tests on a real terminal.
+// with one pane (80x25 unless told otherwise) running a command, for tests on a real terminal.
 // Every wait polls with a deadline.
 #pragma once
 
@@ -34,12 +34,21 @@ std::string TermTestName(std::string_view term);
 // below it blank.
 bool HoldsOnlyShellLines(const Lines& lines, std::string_view last);
 
+// The characters of a screen row (from 1) in columns `from` to
+// `from + count - 1`, counted as the terminal shows them: one UTF-8 character
+// per column, and the blanks capture-pane drops at the end of a row put back.
+std::string PaneColumns(const Lines& lines, int row, int from, int count);
+
+// The rows' text run together, one blank between rows and the blank rows
+// left out: a notice wrapped to the window's width reads as one sentence.
+std::string JoinedRows(const Lines& lines);
+
 class TmuxSession {
  public:
-  // Starts the server with `shell_command` in the pane.  The status line is
-  // off (the pane has all 25 rows), tmux passes a lone Esc on at once
+  // Starts the server with `shell_command` in a pane of `columns` x `rows`.
+  // The status line is off (the pane has all the rows), tmux passes a lone Esc on at once
   // (escape-time 0), and the pane stays when its program ends.
-  explicit TmuxSession(const std::string& shell_command);
+  explicit TmuxSession(const std::string& shell_command, int columns = 80, int rows = 25);
   ~TmuxSession();
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;
@@ -51,6 +60,10 @@ class TmuxSession {
   void Resize(int columns, int rows);
   // Writes to the pane's terminal as another program on it would.
   void WriteToTerminal(std::string_view bytes);
+  // Sets a server option, such as "set-clipboard" "on".
+  void SetServerOption(std::string_view option, std::string_view value);
+  // The text of the newest paste buffer; "" when there is none.
+  std::string PasteBuffer() const;
 
   // The pane's rows as plain text, trailing blanks removed.
   Lines Screen() const;
