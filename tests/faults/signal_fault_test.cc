@@ -25,6 +25,21 @@
 namespace tallywick::testing {
 namespace {
 
+// After the end: the modes as they were found, and the bytes sent since the
+// signal leave the alternate screen, show the cursor and switch mouse
+// reports off; nothing of the program is left.
+void ExpectGivenBack(const PtyProgram& run, std::size_t before_signal) {
+  const auto modes = run.ModesNow();
+  ASSERT_TRUE(modes.has_value());
+  EXPECT_EQ(ModesDifference(run.ModesBefore(), *modes), "");
+  const ScreenState state = StateAfter(run.Output(), {true, false, true});
+  const std::string tail = run.Output().substr(before_signal, 200);
+  EXPECT_FALSE(state.alternate_screen) << tail;
+  EXPECT_TRUE(state.cursor_shown) << tail;
+  EXPECT_FALSE(state.mouse_reports) << tail;
+  EXPECT_TRUE(run.NothingLeft());
+}
+
 class SignalFault : public ::testing::TestWithParam<std::tuple<int, Moment>> {};
 
 TEST_P(SignalFault, GivesTheTerminalBackAndDiesByTheSignal) {
@@ -42,16 +57,8 @@ TEST_P(SignalFault, GivesTheTerminalBackAndDiesByTheSignal) {
 
   EXPECT_TRUE(WIFSIGNALED(ending->wait_status) && WTERMSIG(ending->wait_status) == signal)
       << DescribeStatus(ending->wait_status);
-  const auto modes = run.ModesNow();
-  ASSERT_TRUE(modes.has_value());
-  EXPECT_EQ(ModesDifference(run.ModesBefore(), *modes), "");
   EXPECT_TRUE(StateAfter(run.Output().substr(0, before_signal)).mouse_reports);
-  const ScreenState state = StateAfter(run.Output(), {true, false, true});
-  const std::string tail = run.Output().substr(before_signal, 200);
-  EXPECT_FALSE(state.alternate_screen) << tail;
-  EXPECT_TRUE(state.cursor_shown) << tail;
-  EXPECT_FALSE(state.mouse_reports) << tail;
-  EXPECT_TRUE(run.NothingLeft());
+  ExpectGivenBack(run, before_signal);
   EXPECT_EQ(run.ErrorOutput(), "");
 }
 
@@ -107,15 +114,7 @@ TEST_P(UnreadTerminal, AnEndingSignalEndsTheProgramAndTheRestoreBytesWait) {
       << DescribeStatus(ending->wait_status);
   run.ResumeReading();
   run.ReadRest();
-  const auto modes = run.ModesNow();
-  ASSERT_TRUE(modes.has_value());
-  EXPECT_EQ(ModesDifference(run.ModesBefore(), *modes), "");
-  const ScreenState state = StateAfter(run.Output(), {true, false, true});
-  const std::string tail = run.Output().substr(before_signal, 200);
-  EXPECT_FALSE(state.alternate_screen) << tail;
-  EXPECT_TRUE(state.cursor_shown) << tail;
-  EXPECT_FALSE(state.mouse_reports) << tail;
-  EXPECT_TRUE(run.NothingLeft());
+  ExpectGivenBack(run, before_signal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, UnreadTerminal, ::testing::Values(SIGTERM, SIGXCPU, SIGSEGV),
