@@ -19,6 +19,14 @@ double NumberOf(const std::string& option, const std::string& text, double low, 
   return value;
 }
 
+// "80x24": the columns and rows of the pseudo-terminal.
+void SizeOf(const std::string& option, const std::string& text, TerminalSetting& terminal) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) throw std::invalid_argument(option + " wants COLUMNSxROWS, such as 80x24, not '" + text + "'");
+  terminal.columns = static_cast<unsigned short>(NumberOf(option, text.substr(0, x), 1, 1000));
+  terminal.rows = static_cast<unsigned short>(NumberOf(option, text.substr(x + 1), 1, 1000));
+}
+
 std::string BaseName(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -67,6 +75,7 @@ class Parser {
     else if (option == "--quiet-ms") QuietWindow(NumberOf(option, Value(option), 1, 10000));
     else if (option == "--escdelay") settings.terminal.escdelay = std::to_string(static_cast<int>(NumberOf(option, Value(option), 0, 10000)));
     else if (option == "--term") settings.terminal.term = Value(option);
+    else if (option == "--size") SizeOf(option, Value(option), settings.terminal);
     else if (option == "--as-xterm") settings.terminal.as_xterm = true;
     else if (option == "--lang") settings.terminal.lang = Value(option);
     else if (option == "--json") options_.json = true;
@@ -122,7 +131,7 @@ std::string BenchUsage() {
   return R"(Usage: pty_bench [options] [TALLYWICK]
 Runs tallywick (and any --program) in a pseudo-terminal of 80x25 and reports
 the time and bytes to the first full frame, each key's latency and bytes, the
-CPU used while idle and the peak memory. Programs run side by side, one fresh
+CPU used while idle, the peak memory and the time from the exit key to the end. Programs run side by side, one fresh
 process per run, runs interleaved. Figures are reported, never asserted.
 
   --runs N            measured runs per program (default 20)
@@ -133,6 +142,8 @@ process per run, runs interleaved. Figures are reported, never asserted.
                       waits for input (the default, exact)
   --escdelay MS       ESCDELAY for the programs (default 25)
   --term NAME         TERM for the programs (default xterm-256color)
+  --size COLSxROWS    the pseudo-terminal's size (default 80x25; 80x24 shows
+                      the page without its row 24)
   --as-xterm          give the programs the variables xterm sets (XTERM_VERSION),
                       so that tallywick sends REP; otherwise those of no terminal
   --lang LOCALE       LANG for the programs (default C.UTF-8)

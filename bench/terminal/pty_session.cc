@@ -66,7 +66,10 @@ ReadStatus PtySession::ReadSome(std::string& out, Clock::duration timeout) {
 std::optional<int> PtySession::WaitForExit(Clock::duration timeout) {
   if (exit_status_) return exit_status_;
   const std::optional<testing::Ending> ending = program_.WaitForEnd(std::chrono::ceil<std::chrono::milliseconds>(timeout));
-  if (ending) exit_status_ = DecodeStatus(ending->wait_status);
+  if (ending) {
+    exit_status_ = DecodeStatus(ending->wait_status);
+    ended_at_ = ending->ended_at;
+  }
   return exit_status_;
 }
 

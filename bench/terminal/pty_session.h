@@ -54,6 +54,8 @@ class PtySession {
   // blocks on a full terminal. Returns the exit code, 128+n for death by
   // signal n, or nothing when it still runs at the end.
   std::optional<int> WaitForExit(Clock::duration timeout);
+  // When the program was seen to end (after WaitForExit gave a status).
+  std::optional<Clock::time_point> EndedAt() const { return ended_at_; }
 
   // Ends a program that is still running: SIGTERM, then SIGKILL.
   void Stop();
@@ -62,6 +64,7 @@ class PtySession {
   testing::PtyProgram program_;
   std::size_t taken_ = 0;  // of program_.Output(), handed out by ReadSome
   std::optional<int> exit_status_;
+  std::optional<Clock::time_point> ended_at_;
 };
 
 }  // namespace tallywick::bench

@@ -67,7 +67,7 @@ void PrintSubject(std::ostream& out, const SubjectSummary& s) {
       << ",\n      \"idle_cpu_target_met\": " << Met(s.IdleCpuMet())
       << ",\n      \"idle_wakeups_per_s\": " << Stats(s.idle_wakeups_per_s)
       << ",\n      \"idle_bytes\": " << Stats(s.idle_bytes) << ",\n      \"peak_kib\": " << Stats(s.peak_kib)
-      << ",\n      \"exit_statuses\": [";
+      << ",\n      \"exit_ms\": " << Stats(s.exit_ms) << ",\n      \"exit_statuses\": [";
   for (std::size_t i = 0; i < s.exit_statuses.size(); ++i) out << (i ? ", " : "") << s.exit_statuses[i];
   out << "]\n    }";
 }

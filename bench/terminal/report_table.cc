@@ -205,6 +205,8 @@ std::vector<Row> TableRows(const std::vector<SubjectSummary>& subjects, bool wit
                                        SharedTableRows(subjects), IdleAndMemoryRows(subjects)}) {
     rows.insert(rows.end(), part.begin(), part.end());
   }
+  rows.push_back(MakeRow("exit key to end", subjects, "",
+                         [](const SubjectSummary& s) { return Plain(s.exit_ms, "%.1f ms"); }));
   rows.push_back(MakeRow("exit status after exit key", subjects, "",
                          [](const SubjectSummary& s) { return Statuses(s) + " (" + s.exit_key + ")"; }));
   return rows;

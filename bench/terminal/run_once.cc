@@ -80,8 +80,10 @@ RunMeasure RunOnce(const Subject& subject, const BenchSettings& settings, bool w
     if (run.failure.empty() && with_idle) MeasureIdle(session, settings.idle_seconds, run);
     if (run.failure.empty()) {
       run.peak_kib = testing::StatusKib(session.Pid(), "VmHWM");
+      const Clock::time_point exit_sent = Clock::now();
       session.Send(subject.exit_key.bytes);
       run.exit_status = session.WaitForExit(std::chrono::seconds(3));
+      if (session.EndedAt()) run.exit_ms = Milliseconds(*session.EndedAt() - exit_sent);
       if (!run.exit_status) run.failure = "the exit key " + subject.exit_key.label + " did not end the program";
     }
   } catch (const std::exception& error) {

@@ -30,6 +30,7 @@ struct RunMeasure {
   std::size_t idle_bytes = 0;
   std::optional<std::int64_t> peak_kib;  // VmHWM just before the exit key
   std::optional<int> exit_status;
+  std::optional<double> exit_ms;  // from the exit key's bytes to the program's end
 };
 
 RunMeasure RunOnce(const Subject& subject, const BenchSettings& settings, bool with_idle);

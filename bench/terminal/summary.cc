@@ -138,6 +138,7 @@ SubjectSummary Summarise(const Subject& subject, const std::vector<RunMeasure>& 
   summary.idle_bytes = Over(good, [](const RunMeasure& r) {
     return r.idle_cpu_ms_per_s ? std::optional<double>(static_cast<double>(r.idle_bytes)) : std::nullopt;
   });
+  summary.exit_ms = Over(good, [](const RunMeasure& r) { return r.exit_ms; });
   summary.peak_kib = Over(good, [](const RunMeasure& r) {
     return r.peak_kib ? std::optional<double>(static_cast<double>(*r.peak_kib)) : std::nullopt;
   });

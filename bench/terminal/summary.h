@@ -43,6 +43,7 @@ struct SubjectSummary {
   std::optional<Summary> idle_wakeups_per_s;
   std::optional<Summary> idle_bytes;
   std::optional<Summary> peak_kib;
+  std::optional<Summary> exit_ms;  // from the exit key to the end
   std::vector<int> exit_statuses;  // one of each
 
   // Target verdicts; nothing where the figure is missing.

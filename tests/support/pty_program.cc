@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -176,6 +177,9 @@ PtyProgram::PtyProgram(const PtyOptions& options) {
   child_ = fork();
   if (child_ < 0) throw std::runtime_error("fork failed");
   if (child_ == 0) RunChild(slave_, in, out, err, argv.data(), envp.data(), ignored);
+  // Where the kernel has pidfds, the wait for the end wakes when it comes
+  // rather than at the next tick of the poll.
+  child_end_ = static_cast<int>(syscall(SYS_pidfd_open, child_, 0));
 
   for (int fd : {in, out, err}) {
     if (fd != slave_) close(fd);
@@ -192,7 +196,7 @@ PtyProgram::~PtyProgram() {
     kill(child_, SIGKILL);
     waitpid(child_, nullptr, 0);
   }
-  for (int* fd : {&master_, &slave_, &input_pipe_, &output_pipe_, &error_pipe_}) CloseIfOpen(*fd);
+  for (int* fd : {&master_, &slave_, &input_pipe_, &output_pipe_, &error_pipe_, &child_end_}) CloseIfOpen(*fd);
 }
 
 std::optional<termios> PtyProgram::ModesNow() const {
@@ -236,7 +240,7 @@ ReadStatus PtyProgram::ReadSome(std::chrono::nanoseconds timeout) {
   if (to_read || to_write) {
     fds.push_back({master_, static_cast<short>((to_read ? POLLIN : 0) | (to_write ? POLLOUT : 0)), 0});
   }
-  for (int fd : {output_pipe_, error_pipe_}) {
+  for (int fd : {output_pipe_, error_pipe_, watching_end_ ? child_end_ : -1}) {
     if (fd >= 0) fds.push_back({fd, POLLIN, 0});
   }
   if (fds.empty()) {
@@ -300,12 +304,19 @@ std::optional<Ending> PtyProgram::WaitForEnd(std::chrono::milliseconds deadline)
   typing_ = false;  // what is left of the keys would only be echoed once the modes are back
   int status = 0;
   rusage usage{};
-  const bool reaped = PumpUntil([&] { return wait4(child_, &status, WNOHANG, &usage) == child_; }, deadline);
+  std::chrono::steady_clock::time_point ended_at;
+  watching_end_ = true;
+  const bool reaped = PumpUntil([&] {
+    ended_at = std::chrono::steady_clock::now();
+    return wait4(child_, &status, WNOHANG, &usage) == child_;
+  }, deadline);
+  watching_end_ = false;
   if (!reaped) return std::nullopt;
   ended_ = true;
+  CloseIfOpen(child_end_);
   const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
   ReadRest();
-  return Ending{status, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
+  return Ending{status, seconds(usage.ru_utime) + seconds(usage.ru_stime), ended_at};
 }
 
 void PtyProgram::ReadRest() {

@@ -56,6 +56,7 @@ struct PtyOptions {
 struct Ending {
   int wait_status = 0;       // as waitpid() gives it
   double cpu_seconds = 0.0;  // user and system time of its whole life
+  std::chrono::steady_clock::time_point ended_at;  // when it was seen to end
 };
 
 enum class ReadStatus { kData, kTimeout, kClosed };
@@ -132,6 +133,8 @@ class PtyProgram {
   void ReadPipes();
 
   pid_t child_ = -1;
+  int child_end_ = -1;  // readable once the program has ended (a pidfd), while WaitForEnd waits
+  bool watching_end_ = false;
   int master_ = -1;
   int slave_ = -1;
   int input_pipe_ = -1;   // our end of its standard input, where that is a pipe
