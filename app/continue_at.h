@@ -8,7 +8,7 @@ namespace tallywick {
 
 // The fixed places the program can continue at.
 enum class Place {
-  kCalculatorLoop,  // start of the calculator: X = 0, full register display
+  kCalculatorLoop,  // start of the calculator: X as the run starts it, full register display
   kCalcRestart,     // a fresh number entry
   kCalcKeyLoop,     // a pass of the calculator loop, entry state kept
   kConversionMenu,  // the conversion screen's menu, a fresh choice

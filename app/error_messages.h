@@ -3,10 +3,20 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 namespace tallywick {
+
+// MessageIndex: the row of ErrorMessage a handled error shows.
+enum MessageIndex : std::size_t {
+  kDivisionByZeroMessage = 0,
+  kIllegalOperationMessage = 1,
+  kOutOfRangeMessage = 2,
+  kTooFewDigitsMessage = 3,
+  kComplementRangeMessage = 4,
+};
 
 inline constexpr std::array<std::string_view, 5> ErrorMessage = {
     " Division by Zero ",

@@ -19,7 +19,7 @@ enum class MessageScreen { kCalculator, kConversion };
 
 struct TrappedError {
   ErrorCode code;
-  std::string_view message;
+  MessageIndex message_index;
   MessageScreen screen;
   Place resume;  // where control goes on once the message stands
 };
@@ -27,12 +27,12 @@ struct TrappedError {
 // Codes 5, 6 and 11 belong to the calculator, 206 to 208 to the conversion
 // screen, whatever routine raised them; any other code ends the program.
 constexpr TrappedError kTrappedErrors[] = {
-    {kDivisionByZero, ErrorMessage[0], MessageScreen::kCalculator, Place::kCalcRestart},
-    {kIllegalOperation, ErrorMessage[1], MessageScreen::kCalculator, Place::kCalcRestart},
-    {kOutOfRange, ErrorMessage[2], MessageScreen::kCalculator, Place::kCalcRestart},
-    {kConversionOutOfRange, ErrorMessage[2], MessageScreen::kConversion, Place::kConversionMenu},
-    {kTooFewBinaryDigits, ErrorMessage[3], MessageScreen::kConversion, Place::kConversionMenu},
-    {kOutsideComplementRange, ErrorMessage[4], MessageScreen::kConversion, Place::kConversionMenu},
+    {kDivisionByZero, kDivisionByZeroMessage, MessageScreen::kCalculator, Place::kCalcRestart},
+    {kIllegalOperation, kIllegalOperationMessage, MessageScreen::kCalculator, Place::kCalcRestart},
+    {kOutOfRange, kOutOfRangeMessage, MessageScreen::kCalculator, Place::kCalcRestart},
+    {kConversionOutOfRange, kOutOfRangeMessage, MessageScreen::kConversion, Place::kConversionMenu},
+    {kTooFewBinaryDigits, kTooFewDigitsMessage, MessageScreen::kConversion, Place::kConversionMenu},
+    {kOutsideComplementRange, kComplementRangeMessage, MessageScreen::kConversion, Place::kConversionMenu},
 };
 
 }  // namespace
@@ -41,11 +41,12 @@ constexpr TrappedError kTrappedErrors[] = {
 Place Program::ErrorDispatch(const RaisedError& error) {
   for (const TrappedError& row : kTrappedErrors) {
     if (row.code != error.code) continue;
-    shown_error_message_ = row.message;
+    const std::string_view message = ErrorMessage[row.message_index];
+    shown_error_message_ = message;
     if (row.screen == MessageScreen::kCalculator) {
-      calculator_->ShowCalcError(row.message);
+      calculator_->ShowCalcError(message);
     } else {
-      conversion_->ShowConvError(row.message);
+      conversion_->ShowConvError(message);
     }
     return row.resume;
   }

@@ -3,12 +3,15 @@
 #include "app/program.h"
 #include "calculator/calculator.h"
 #include "screen_common/display_pages.h"
+#include "screen_common/trap_keys.h"
 #include "conversion/conversion.h"
 
 namespace tallywick {
 
 namespace {
 constexpr std::uint8_t kCalculatorMarker = 'a';  // the "a" of "Calculator Program"
+constexpr int kMarkerRow = 1;
+constexpr int kMarkerColumn = 31;
 }  // namespace
 
 // Tells the screens apart by the second letter of the title on the active
@@ -16,10 +19,10 @@ constexpr std::uint8_t kCalculatorMarker = 'a';  // the "a" of "Calculator Progr
 // each screen comes back exactly as it was left; in single-page mode the
 // screen entered is drawn again with its current values.
 void Program::SwitchScreenHandler() {
-  const std::uint8_t screen_marker = console_.ReadCharAt(1, 31);
+  const std::uint8_t screen_marker = console_.ReadCharAt(kMarkerRow, kMarkerColumn);
   if (screen_marker == kCalculatorMarker) {
     // The number entry that turned F9 on is abandoned and will not turn it off.
-    console_.DisableKeyTrap(9);
+    console_.DisableKeyTrap(kToggleLegendKey);
     if (single_page_mode_) {
       conversion_->DrawConversionScreen();
       conversion_->ShowConversion();
@@ -36,6 +39,12 @@ void Program::SwitchScreenHandler() {
     console_.SetPages(CalculatorPage, CalculatorPage);
   }
   throw ContinueAt{Place::kCalcKeyLoop};
+}
+
+Program::Screen Program::ShownScreen() const {
+  if (title_shown_) return Screen::kTitle;
+  const Page& shown = console_.PageCells(console_.VisiblePage());
+  return shown[CellIndex(kMarkerRow, kMarkerColumn)].code == kCalculatorMarker ? Screen::kCalculator : Screen::kConversion;
 }
 
 void Program::ToggleLegendHandler() {

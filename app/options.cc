@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -48,10 +49,18 @@ const OptionSpec* Named(std::string_view argument, std::optional<std::string_vie
 
 }  // namespace
 
+std::string HelpRow(std::string_view form, std::string_view help, std::size_t column) {
+  std::string row = "  " + std::string(form);
+  row.resize(std::max(row.size() + 2, column), ' ');
+  return row + std::string(help) + "\n";
+}
+
 std::string OptionForm(const OptionSpec& option) {
   std::string form = option.short_name.empty() ? "" : std::string(option.short_name) + ", ";
   form += option.name;
-  if (!option.argument.empty()) form += "=" + std::string(option.argument);
+  if (!option.argument.empty()) {
+    form += option.value_optional ? "[=" + std::string(option.argument) + "]" : "=" + std::string(option.argument);
+  }
   return form;
 }
 
@@ -64,7 +73,7 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& arguments) {
     const OptionSpec* option = Named(arguments[i], value);
     if (option == nullptr) return Failure("unknown option '" + std::string(arguments[i]) + "'");
     const std::string_view name = option->name;
-    if (!option->argument.empty() && !value) {
+    if (!option->argument.empty() && !option->value_optional && !value) {
       // The value is the next argument, whatever it begins with: -c -1.
       if (i + 1 == arguments.size()) {
         return Failure(std::string(name) + " needs " + std::string(option->argument));
@@ -91,11 +100,18 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& arguments) {
       parsed.shell.stack = true;
     } else if (name == "--complement") {
       parsed.shell.complement = true;
+    } else if (name == "--keep") {
+      if (value && value->empty()) return Failure("--keep=FILE needs a FILE");
+      parsed.keep.keep = true;
+      parsed.keep.file = value ? std::string(*value) : "";
     }
   }
   const ShellRequest& shell = parsed.shell;
   if (shell.stack && shell.mode != ShellRequest::Mode::kRpn) return Failure("--stack goes with --rpn");
   if (shell.complement && shell.mode != ShellRequest::Mode::kConvert) return Failure("--complement goes with --convert");
+  if (parsed.keep.keep && shell.mode == ShellRequest::Mode::kConvert) {
+    return Failure("--keep keeps the calculator's registers: not with --convert");
+  }
   if (shell.mode != ShellRequest::Mode::kNone && (single_page || equipment_byte)) {
     return Failure("--single-page and --equipment-byte choose how the screens start: not with --rpn or --convert");
   }
@@ -137,13 +153,10 @@ std::string HelpText() {
       "Usage: tallywick [OPTION]\n"
       "       tallywick --rpn WORDS [--stack]\n"
       "       tallywick --convert VALUE [--complement]\n"
-      "A full-screen RPN calculator and base-conversion tool for the terminal.\n\n"
+      "A full-screen RPN calculator and base-conversion tool for the terminal.\n"
+      "It needs a terminal of at least 80 columns by 24 rows (80 x 25 shows every row).\n\n"
       "Options:\n";
-  for (const OptionSpec& option : kOptionTable) {
-    std::string left = "  " + OptionForm(option);
-    left.resize(std::max<std::size_t>(left.size() + 2, 24), ' ');
-    text += left + std::string(option.help) + "\n";
-  }
+  for (const OptionSpec& option : kOptionTable) text += HelpRow(OptionForm(option), option.help, 24);
   text +=
       "\nWith no option the equipment byte is 0x2D: multi-page mode, where each screen\n"
       "comes back exactly as it was left; single-page mode redraws it at every switch.\n"
@@ -152,7 +165,15 @@ std::string HelpText() {
       "tallywick(1) lists every key of both screens.\n"
       "The environment variable ESCDELAY sets how long (in milliseconds) a lone Esc\n"
       "is waited on before it counts as Esc (default 100).\n"
-      "\nIn the shell, --rpn runs WORDS, separated by blanks, on a fresh calculator:\n"
+      "\nWithout --keep nothing is kept: every run starts with every register at 0.\n"
+      "--keep keeps the calculator's registers (X, the stack levels 1-4, the memories\n"
+      "M1-M6 and the lift flag) from one run to the next, exactly, in a text file:\n"
+      "FILE, or $XDG_STATE_HOME/tallywick/registers, or where XDG_STATE_HOME is not\n"
+      "set ~/.local/state/tallywick/registers.  It is read at the start and written\n"
+      "at the end; a bad file is kept aside as FILE.bad.  --rpn starts from the kept\n"
+      "registers and keeps its result.\n"
+      "\nIn the shell, --rpn runs WORDS, separated by blanks, on a fresh calculator\n"
+      "(with --keep: on the kept registers):\n"
       "numbers (2, 1.5, -5, 6.022E23; a number after a number is entered first)\n"
       "and these words, in any case (N is a memory, 1 to 6):\n" +
       WordColumns() +
@@ -164,7 +185,8 @@ std::string HelpText() {
       "\nExit status: 0 after Esc, 1 after a fatal error report, 2 for a bad option\n"
       "or when standard input or output is not a terminal, 3 when the terminal closed.\n"
       "In the shell: 0 when every line was answered, 1 when a line showed an error\n"
-      "message (on standard error), 2 for a bad word or value.\n";
+      "message (on standard error), 2 for a bad word or value.\n"
+      "With --keep, a 0 becomes 1 when the registers could not be written.\n";
   return text;
 }
 

@@ -18,9 +18,12 @@ struct OptionSpec {
   std::string_view argument;    // "N", or empty for a flag
   std::string_view help;        // one line for --help
   std::string_view short_name;  // "-r", or empty
+  // The value only in the form --name=VALUE; the option alone has none (so
+  // that the next argument is never taken for it).
+  bool value_optional = false;
 };
 
-inline constexpr std::array<OptionSpec, 9> kOptionTable = {{
+inline constexpr std::array<OptionSpec, 10> kOptionTable = {{
     {"--equipment-byte", "N", "start as a PC with equipment byte N (0-255 or 0x00-0xFF)", ""},
     {"--single-page", "", "start in single-page mode (as --equipment-byte=0x6D)", ""},
     {"--no-mouse", "", "no mouse reports: labels not clickable, nothing copied", ""},
@@ -28,12 +31,18 @@ inline constexpr std::array<OptionSpec, 9> kOptionTable = {{
     {"--stack", "", "with --rpn: print the four stack levels and X", ""},
     {"--convert", "VALUE", "print the four bases of VALUE (- reads lines)", "-c"},
     {"--complement", "", "with --convert: also its 16-bit two's complement", ""},
+    {"--keep", "FILE", "keep the calculator's registers between runs (in FILE)", "", true},
     {"--help", "", "show this help and exit", ""},
     {"--version", "", "show the version and exit", ""},
 }};
 
-// "-r, --rpn=WORDS", "--help": an option as --help and the manual show it.
+// "-r, --rpn=WORDS", "--keep[=FILE]", "--help": an option as --help and the
+// manual show it.
 std::string OptionForm(const OptionSpec& option);
+
+// One row of a help's option list: `form` indented, its help from `column`
+// (or two blanks after a longer form), and the line's end.
+std::string HelpRow(std::string_view form, std::string_view help, std::size_t column);
 
 // A run without a screen: the calculator on a line of words, or the
 // conversion of a value; "-" as the argument reads one per line of input.
@@ -45,6 +54,12 @@ struct ShellRequest {
   bool complement = false;  // --complement
 };
 
+// --keep: where the calculator's registers are kept between runs.
+struct KeepRequest {
+  bool keep = false;  // --keep given
+  std::string file;   // --keep=FILE; empty: the default place
+};
+
 struct ParsedOptions {
   enum class Action { kRun, kShowHelp, kShowVersion, kError, kShell };
   Action action = Action::kRun;
@@ -52,6 +67,7 @@ struct ParsedOptions {
   bool mouse = true;  // ask the terminal for mouse reports (--no-mouse: not)
   std::string error;  // for kError: what was wrong, in one line
   ShellRequest shell;  // for kShell
+  KeepRequest keep;    // for kRun and a shell run of --rpn
 };
 
 ParsedOptions ParseOptions(const std::vector<std::string_view>& arguments);

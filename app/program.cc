@@ -25,6 +25,7 @@ Program::Program(const Program& other)
       conversion_(std::make_unique<Conversion>(*other.conversion_)),
       single_page_mode_(other.single_page_mode_),
       second_legend_shown_(other.second_legend_shown_),
+      title_shown_(other.title_shown_),
       fatal_report_(other.fatal_report_),
       shown_error_message_(other.shown_error_message_) {}
 

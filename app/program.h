@@ -45,7 +45,13 @@ class Program {
 
   Calculator& calculator() { return *calculator_; }
   Conversion& conversion() { return *conversion_; }
+  const Calculator& calculator() const { return *calculator_; }
+  const Conversion& conversion() const { return *conversion_; }
   bool SinglePageMode() const { return single_page_mode_; }
+  // The screen on show: the title until its key, then the working screen of
+  // the visible page, told apart as F10 tells them.
+  enum class Screen { kTitle, kCalculator, kConversion };
+  Screen ShownScreen() const;
   bool SecondLegendShown() const { return second_legend_shown_; }
   // The report line of a fatal error ("ERROR  7 ERROR LINE  1000 "), empty
   // when the run did not end with one.
@@ -62,6 +68,7 @@ class Program {
  private:
   int Dispatch(Place next, bool start_up);
   void StartUp();
+  void WaitForTitleKey();
   void SwitchScreenHandler();
   void ToggleLegendHandler();
   [[noreturn]] void FatalErrorReport(const RaisedError& error);
@@ -73,6 +80,7 @@ class Program {
   std::unique_ptr<Conversion> conversion_;
   bool single_page_mode_ = false;     // 0: multi-page, 1: every screen on page 0
   bool second_legend_shown_ = false;  // the calculator shows its logic legend
+  bool title_shown_ = false;          // the title waits for its key
   std::string fatal_report_;          // the line FatalErrorReport wrote
   std::string_view shown_error_message_;  // the message the error trap showed last
 };

@@ -1,5 +1,7 @@
 #include "app/query_arguments.h"
 
+#include "app/options.h"
+
 namespace tallywick {
 
 namespace {
@@ -41,6 +43,24 @@ std::vector<std::string> ArgumentsFromQuery(std::string_view query) {
     query.remove_prefix(end + 1);
   }
   return arguments;
+}
+
+std::string AddressHelpText() {
+  std::string text =
+      "Tallywick in a web page: a full-screen RPN calculator and base-conversion tool.\n\n"
+      "The page's address takes these options after a \"?\", joined by \"&\":\n";
+  for (const AddressOption& option : kAddressOptions) text += HelpRow("?" + std::string(option.field), option.help, 22);
+  text +=
+      "For example: tallywick.html?single-page\n"
+      "\nWith no option the page starts in multi-page mode, where each screen comes back\n"
+      "exactly as it was left; single-page mode redraws it at every switch.\n"
+      "\nKeys: F10 switches between the calculator and the conversion screen, F9 swaps\n"
+      "the calculator's key legend, Esc ends the program and the next key starts it\n"
+      "again.  A click on a key's label is that key, and a right-click (or a long\n"
+      "press) on a value copies it.  The Keys button under the screen shows a key\n"
+      "pad (on a touch screen it is shown from the start); its Copy key copies X,\n"
+      "or the four results of the conversion screen.\n";
+  return text;
 }
 
 }  // namespace tallywick

@@ -4,6 +4,7 @@
 #include "app/title_screen.h"
 #include "calculator/calculator.h"
 #include "screen_common/display_pages.h"
+#include "screen_common/trap_keys.h"
 #include "conversion/conversion.h"
 
 namespace tallywick {
@@ -25,8 +26,8 @@ bool StartsInMultiPageMode(std::uint8_t equipment_byte) {
 void Program::StartUp() {
   console_.SetNumLock();
   for (int key = 1; key <= 10; ++key) console_.SetFunctionKeyText(key, "");
-  console_.SetKeyTrapHandler(10, [this] { SwitchScreenHandler(); });
-  console_.SetKeyTrapHandler(9, [this] { ToggleLegendHandler(); });
+  console_.SetKeyTrapHandler(kSwitchScreenKey, [this] { SwitchScreenHandler(); });
+  console_.SetKeyTrapHandler(kToggleLegendKey, [this] { ToggleLegendHandler(); });
 
   single_page_mode_ = !StartsInMultiPageMode(options_.equipment_byte);
   TitleScreen(console_);
@@ -37,13 +38,20 @@ void Program::StartUp() {
     calculator_->DrawMathLegend();
     console_.SetPages(ConversionPage, TitlePage);
     conversion_->DrawConversionScreen();
-    console_.WaitForKey();  // any key: it only ends the wait
+    WaitForTitleKey();
     console_.SetPages(CalculatorPage, CalculatorPage);
   } else {
-    console_.WaitForKey();
+    WaitForTitleKey();
     calculator_->DrawCalculatorScreen();
     calculator_->DrawMathLegend();
   }
+}
+
+// Any key: it only ends the wait.
+void Program::WaitForTitleKey() {
+  title_shown_ = true;
+  console_.WaitForKey();
+  title_shown_ = false;
 }
 
 }  // namespace tallywick

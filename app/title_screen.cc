@@ -60,7 +60,7 @@ std::string BoxBorder(char left, char right) {
 
 void TitleScreen(Console& console) {
   console.SetPages(TitlePage, TitlePage);
-  console.SetColours(15, 0);
+  console.SetColours(kBrightColours);
   const std::array<std::string, 9> box = {
       BoxBorder(cp437::kDoubleTopLeft, cp437::kDoubleTopRight), BoxRow(""), BoxRow(kProductTitle),   BoxRow(""),
       BoxRow(kCreditLines[0]),   BoxRow(""), BoxRow(kCreditLines[1]), BoxRow(""),
@@ -72,7 +72,7 @@ void TitleScreen(Console& console) {
     console.MoveCursor(row, kBoxColumn);
     console.WriteText(box[row - 4]);
   }
-  console.SetColours(7, 0);
+  console.SetColours(kNormalColours);
   for (const Notice& notice : kNotices) {
     console.MoveCursor(notice.row, 1);
     console.WriteLine(notice.text);

@@ -10,11 +10,13 @@ void Calculator::ShowCalcError(std::string_view message) {
   console_.MoveCursor(kCalcErrorRow, kCalcErrorColumn, 0);
   WriteReverse(console_, message);
   calc_error_shown = true;
+  shown_calc_error_ = message;
 }
 
 void Calculator::BlankCalcError() {
   if (!calc_error_shown) return;
   calc_error_shown = false;
+  shown_calc_error_.clear();
   console_.MoveCursor(kCalcErrorRow, kCalcErrorColumn, 0);
   console_.WriteSpaces(kFieldWidth);
 }

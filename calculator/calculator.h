@@ -18,7 +18,7 @@ class Calculator {
   explicit Calculator(Console& console);
 
   // --- the fixed places ------------------------------------------------------
-  [[noreturn]] void CalculatorLoop();  // X = 0, ShowAllRegisters, then CalcRestart
+  [[noreturn]] void CalculatorLoop();  // ShowAllRegisters with X as it starts, then CalcRestart
   [[noreturn]] void CalcRestart();     // a fresh entry, then CalcKeyLoop
   [[noreturn]] void CalcKeyLoop();     // resumes the entry (or a waiting memory prompt) as kept
 
@@ -43,7 +43,16 @@ class Calculator {
   // The number the X field stands for: the number being typed while there is
   // one (what the next operation key puts into X), else X.
   Double ShownX() const;
-  KeyAction CurrentAction() const { return state_.key_action; }
+
+  // --- registers kept between runs (--keep) ----------------------------------
+  // The registers the run starts with, before the screen is first shown:
+  // all zero, or those kept at the end of an earlier run.
+  void StartWithRegisters(const CalcRegisters& registers) { state_.registers = registers; }
+  // The registers to keep at the end: as they stand, except that a number
+  // being typed is X, with the lift flag set as after an operation, so that
+  // the next run starts from what the X field stood for and a number typed
+  // next pushes it.
+  CalcRegisters RegistersToKeep() const;
 
   // --- error messages (calc_error.cc) --------------------------------------
   // Shows a message of the error trap in the calculator's error field, in
@@ -53,6 +62,9 @@ class Calculator {
   // CalcErrorShown: set by ShowCalcError; the next key that reaches the entry
   // step blanks the message and clears it.
   bool calc_error_shown = false;
+  // The message the error field shows ("" while none): gone when it is
+  // blanked and when the page is drawn anew.
+  const std::string& ShownCalcError() const { return shown_calc_error_; }
 
  private:
   enum class PassEnd { kRedraw, kRestart };
@@ -92,6 +104,7 @@ class Calculator {
 
   Console& console_;
   CalculatorState state_;
+  std::string shown_calc_error_;
 };
 
 }  // namespace tallywick

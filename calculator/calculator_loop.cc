@@ -14,8 +14,8 @@ namespace tallywick {
 
 Calculator::Calculator(Console& console) : console_(console) {}
 
+// X is as the run started it: 0, or the X kept from an earlier run.
 void Calculator::CalculatorLoop() {
-  state_.registers.register_x = Double();
   state_.x_field_column = 0;  // nothing shown in the X field yet: show X
   ShowAllRegisters();
   CalcRestart();
@@ -74,6 +74,16 @@ void Calculator::ReadEntry() {
 
 Double Calculator::ShownX() const {
   return state_.entry_line.empty() ? state_.registers.register_x : ReadNumber(state_.entry_line);
+}
+
+CalcRegisters Calculator::RegistersToKeep() const {
+  CalcRegisters kept = state_.registers;
+  // At a register-number prompt the entry line holds the prompt's keys, not a number.
+  if (state_.memory_prompt == MemoryPrompt::kNone && !state_.entry_line.empty()) {
+    kept.register_x = ReadNumber(state_.entry_line);
+    kept.lift_flag = true;
+  }
+  return kept;
 }
 
 // The stack lift: a new number pushes the old X when the last operation left

@@ -9,6 +9,7 @@
 #include "calculator/calculator_frame.h"
 #include "calculator/calculator_legends.h"
 #include "cp437/code_page_437_chars.h"
+#include "screen_common/trap_keys.h"
 
 namespace tallywick {
 namespace {
@@ -29,8 +30,8 @@ const std::vector<KeyLegend> kFixedLegend = {
     {11, 28, " * ", " Multiply", CharacterKey('*')},
     {13, 6, " + ", " Add               ", CharacterKey('+')},
     {13, 28, " - ", " Subtract", CharacterKey('-')},
-    {22, 4, " F9 ", " New Templet   ", FKey(9)},
-    {22, 23, " F10 ", " Conversions", FKey(10)},
+    {22, 4, " F9 ", " New Templet   ", FKey(kToggleLegendKey)},
+    {22, 23, " F10 ", " Conversions", FKey(kSwitchScreenKey)},
 };
 
 const std::vector<KeyLegend> kMathLegend = {
@@ -109,8 +110,9 @@ std::span<const KeyLegend> MathLegend() { return kMathLegend; }
 std::span<const KeyLegend> LogicLegend() { return kLogicLegend; }
 
 void Calculator::DrawCalculatorScreen() {
-  console_.SetColours(7, 0);
+  console_.SetColours(kNormalColours);
   console_.ClearPage();
+  shown_calc_error_.clear();
   console_.MoveCursor(1, 30, 0);
   console_.WriteText("Calculator Program");
   const std::vector<std::string> frame = FrameRows();

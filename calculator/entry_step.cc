@@ -5,6 +5,7 @@
 #include "calculator/calculator.h"
 #include "calculator/calculator_frame.h"
 #include "screen_common/escape_end.h"
+#include "screen_common/trap_keys.h"
 
 namespace tallywick {
 namespace {
@@ -14,15 +15,15 @@ constexpr std::size_t kEntryLineLimit = 16;
 }  // namespace
 
 void Calculator::EntryStep() {
-  console_.EnableKeyTrap(10);
-  console_.EnableKeyTrap(9);
+  console_.EnableKeyTrap(kSwitchScreenKey);
+  console_.EnableKeyTrap(kToggleLegendKey);
   for (;;) {
     const KeyCode key = console_.WaitForKey();
     BlankCalcError();  // any key blanks a message, even one then refused
     if (TakeKey(key)) break;
   }
-  console_.DisableKeyTrap(10);
-  console_.DisableKeyTrap(9);
+  console_.DisableKeyTrap(kSwitchScreenKey);
+  console_.DisableKeyTrap(kToggleLegendKey);
 }
 
 // One key; false when the step goes on waiting.

@@ -5,7 +5,6 @@
 namespace tallywick {
 
 enum CalculatorSite : int {
-  kSiteCalculatorFirst = 300,
   kSiteDivideByZeroX = 301,     // Divide or Reciprocal with X = 0
   kSiteRootZero = 302,          // Root with X = 0
   kSiteMemoryDivide = 303,      // memory division with X = 0

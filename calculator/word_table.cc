@@ -1,13 +1,14 @@
 #include "calculator/word_table.h"
 
+#include "ascii/ascii_case.h"
+
 namespace tallywick {
 namespace {
 
 bool SameWord(std::string_view row, std::string_view word) {
   if (row.size() != word.size()) return false;
   for (std::size_t i = 0; i < row.size(); ++i) {
-    const char c = word[i] >= 'A' && word[i] <= 'Z' ? static_cast<char>(word[i] - 'A' + 'a') : word[i];
-    if (c != row[i]) return false;
+    if (AsciiLower(word[i]) != row[i]) return false;
   }
   return true;
 }

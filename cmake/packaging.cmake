@@ -12,23 +12,29 @@ add_custom_target(installable)
 install(TARGETS tallywick RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 add_dependencies(installable tallywick)
 
-# The manual page goes in compressed, as Debian packages have it; `man` and
-# `man -l` read it either way.
-set(TALLYWICK_MANUAL_SOURCE ${PROJECT_SOURCE_DIR}/docs/tallywick.1)
-set(TALLYWICK_MANUAL_GZ ${PROJECT_BINARY_DIR}/docs/tallywick.1.gz)
+# The manual page and the changelog go in compressed, as Debian packages have
+# them; `man` and `man -l` read the page either way.
 find_program(GZIP_PROGRAM gzip REQUIRED)
-add_custom_command(
-  OUTPUT ${TALLYWICK_MANUAL_GZ}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/docs
-  COMMAND ${CMAKE_COMMAND} -E copy ${TALLYWICK_MANUAL_SOURCE} ${PROJECT_BINARY_DIR}/docs/tallywick.1
-  # -n: no name or time stamp inside, so the same page gives the same bytes.
-  COMMAND ${GZIP_PROGRAM} -9nf ${PROJECT_BINARY_DIR}/docs/tallywick.1
-  DEPENDS ${TALLYWICK_MANUAL_SOURCE}
-  COMMENT "Compressing the manual page"
-  VERBATIM)
-add_custom_target(manual_page ALL DEPENDS ${TALLYWICK_MANUAL_GZ})
-add_dependencies(installable manual_page)
-install(FILES ${TALLYWICK_MANUAL_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# tallywick_gzipped(TARGET NAME): docs/NAME as build/docs/NAME.gz, built by TARGET.
+function(tallywick_gzipped target name)
+  set(copy ${PROJECT_BINARY_DIR}/docs/${name})
+  add_custom_command(
+    OUTPUT ${copy}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/docs
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/${name} ${copy}
+    # -n: no name or time stamp inside, so the same text gives the same bytes.
+    COMMAND ${GZIP_PROGRAM} -9nf ${copy}
+    DEPENDS ${PROJECT_SOURCE_DIR}/docs/${name}
+    COMMENT "Compressing docs/${name}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${copy}.gz)
+  add_dependencies(installable ${target})
+endfunction()
+tallywick_gzipped(manual_page tallywick.1)
+install(FILES ${PROJECT_BINARY_DIR}/docs/tallywick.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The changelog of a native package: docs/changelog, in Debian's format.
+tallywick_gzipped(changelog changelog)
+install(FILES ${PROJECT_BINARY_DIR}/docs/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # For the desktop: the menu entry (it opens a terminal), the icon page_svg
 # renders, and the AppStream description, named by its component id.
@@ -65,12 +71,21 @@ file(WRITE ${PROJECT_BINARY_DIR}/docs/copyright
 install(FILES ${PROJECT_BINARY_DIR}/docs/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # `make uninstall`: removes what the last install from this build put in
-# place, as listed in install_manifest.txt.  The manifest names the files
-# without DESTDIR, so the install notes the DESTDIR it used beside it.
+# place, as listed in install_manifest.txt, and the folders made for this
+# program alone (the documentation folder).  The manifest names the files
+# without DESTDIR, so the install notes the DESTDIR it used beside it, and the
+# program's own folders as the prefix it installed to has them.
 install(CODE "file(WRITE \"${PROJECT_BINARY_DIR}/install_destdir.txt\" \"\$ENV{DESTDIR}\")")
+if(IS_ABSOLUTE "${CMAKE_INSTALL_DOCDIR}")
+  set(own_dirs_at_install "${CMAKE_INSTALL_DOCDIR}")
+else()
+  set(own_dirs_at_install "\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DOCDIR}")
+endif()
+install(CODE "file(WRITE \"${PROJECT_BINARY_DIR}/install_own_dirs.txt\" \"${own_dirs_at_install}\n\")")
 add_custom_target(uninstall
   COMMAND ${CMAKE_COMMAND} -DMANIFEST=${PROJECT_BINARY_DIR}/install_manifest.txt
           -DDESTDIR_NOTE=${PROJECT_BINARY_DIR}/install_destdir.txt
+          -DOWN_DIRS_NOTE=${PROJECT_BINARY_DIR}/install_own_dirs.txt
           -P ${CMAKE_CURRENT_LIST_DIR}/uninstall.cmake
   COMMENT "Removing the installed files"
   VERBATIM)
@@ -79,8 +94,13 @@ add_custom_target(uninstall
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tallywick)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "The Tallywick authors")
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Tallywick authors")
+# The project has no mail address of its own: an address under .invalid, a
+# name reserved never to resolve, keeps the field in its required form
+# without pointing anyone at a mailbox (see the README).  The changelog's
+# signature uses the same.
+set(TALLYWICK_MAINTAINER "The Tallywick authors <maintainers@tallywick.invalid>")
+set(CPACK_PACKAGE_CONTACT "${TALLYWICK_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TALLYWICK_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "full-screen RPN calculator and base converter for the terminal")
 # CPack indents each line of the long description as the control file wants.
 string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION

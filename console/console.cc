@@ -67,10 +67,10 @@ void Console::MoveCursor(int row, int column, int visibility) {
   MoveCursor(row, column);
 }
 
-void Console::SetColours(int foreground, int background) {
-  CheckRange(foreground, 0, 31, kSiteSetColours);
-  CheckRange(background, 0, 7, kSiteSetColours);
-  attribute_ = MakeAttribute(foreground, background);
+void Console::SetColours(Colours colours) {
+  CheckRange(colours.foreground, 0, 31, kSiteSetColours);
+  CheckRange(colours.background, 0, 7, kSiteSetColours);
+  attribute_ = MakeAttribute(colours);
 }
 
 // ============================================================================
@@ -289,9 +289,6 @@ KeyCode Console::PollKey() {
   return key;
 }
 
-// Delivers the first pending press whose trap is on (not held).  The handler
-// returns, or transfers control by throwing; either way the trap is on again
-// afterwards unless the handler turned it off.
 // The first pending press whose trap is on: the event the next step boundary
 // delivers (end() when there is none).
 std::deque<int>::iterator Console::NextDeliverable() {
@@ -299,6 +296,9 @@ std::deque<int>::iterator Console::NextDeliverable() {
                       [&](int key) { return traps_[key - 1].state == TrapState::kOn; });
 }
 
+// Delivers the first pending press whose trap is on (not held).  The handler
+// returns, or transfers control by throwing; either way the trap is on again
+// afterwards unless the handler turned it off.
 void Console::StepBoundary() {
   const auto next = NextDeliverable();
   if (next == pending_.end()) return;

@@ -35,7 +35,7 @@ class Console {
   void MoveCursor(int row, int column, int visibility);  // the cursor stays hidden
   int CursorRow() const { return row_; }
   int CursorColumn() const { return column_; }  // 81: standing past the row
-  void SetColours(int foreground, int background);  // foreground + 16 for blink
+  void SetColours(Colours colours);
 
   // --- writing and reading back (on the active page) ------------------------
   void WriteText(std::string_view text);

@@ -11,17 +11,28 @@ inline constexpr int kRows = 25;
 inline constexpr int kColumns = 80;
 inline constexpr int kPageCount = 4;
 
+// The colours SetColours takes: a foreground 0 to 15 (16 more for blink) and
+// a background 0 to 7.
+struct Colours {
+  int foreground;
+  int background;
+};
+
 // Attribute byte: bits 0-3 foreground, bits 4-6 background, bit 7 blink.
-inline constexpr std::uint8_t MakeAttribute(int foreground, int background) {
-  return static_cast<std::uint8_t>(((foreground & 16) << 3) | ((background & 7) << 4) |
-                                   (foreground & 15));
+inline constexpr std::uint8_t MakeAttribute(Colours colours) {
+  return static_cast<std::uint8_t>(((colours.foreground & 16) << 3) | ((colours.background & 7) << 4) |
+                                   (colours.foreground & 15));
 }
 inline constexpr int ForegroundOf(std::uint8_t attribute) { return attribute & 15; }
 inline constexpr int BackgroundOf(std::uint8_t attribute) { return (attribute >> 4) & 7; }
 
-inline constexpr std::uint8_t kNormalAttribute = MakeAttribute(7, 0);   // light grey on black
-inline constexpr std::uint8_t kReverseAttribute = MakeAttribute(0, 7);  // black on light grey
-inline constexpr std::uint8_t kBrightAttribute = MakeAttribute(15, 0);  // bright white on black
+// The three the program draws in.
+inline constexpr Colours kNormalColours = {7, 0};   // light grey on black
+inline constexpr Colours kReverseColours = {0, 7};  // black on light grey
+inline constexpr Colours kBrightColours = {15, 0};  // bright white on black
+inline constexpr std::uint8_t kNormalAttribute = MakeAttribute(kNormalColours);
+inline constexpr std::uint8_t kReverseAttribute = MakeAttribute(kReverseColours);
+inline constexpr std::uint8_t kBrightAttribute = MakeAttribute(kBrightColours);
 
 struct Cell {
   std::uint8_t code = ' ';

@@ -16,11 +16,13 @@ void Conversion::ShowConvError(std::string_view message) {
   BlankAt(kConvErrorRow, kConvErrorColumn, static_cast<int>(std::nearbyint(indent)));
   WriteReverse(console_, message);
   conv_error_shown = true;
+  shown_conv_error_ = message;
 }
 
 void Conversion::BlankConvError() {
   if (!conv_error_shown) return;
   conv_error_shown = false;
+  shown_conv_error_.clear();
   BlankAt(kConvErrorRow, kConvErrorColumn, kConvErrorBlanks);
 }
 

@@ -37,6 +37,9 @@ class Conversion {
   // ConvErrorShown: set by ShowConvError; the next one-character key blanks
   // the message and clears it.
   bool conv_error_shown = false;
+  // The message the error row shows ("" while none): gone when it is blanked
+  // and when the page is drawn anew.
+  const std::string& ShownConvError() const { return shown_conv_error_; }
 
  private:
   // --- menu and digit entry -------------------------------------------------
@@ -71,6 +74,7 @@ class Conversion {
   Console& console_;
   ConversionState state_;  // the number in its four texts
   ConvEntryState entry_;   // the entry being typed
+  std::string shown_conv_error_;
 };
 
 }  // namespace tallywick

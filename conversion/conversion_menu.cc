@@ -10,17 +10,17 @@ Conversion::Conversion(Console& console) : console_(console) {}
 
 void Conversion::ConversionMenu() {
   for (;;) {
-    entry_.mode = EntryMode::kMenuChoice;
+    entry_.conv_entry_mode = EntryMode::kMenuChoice;
     BlankAt(kEntryRow, kEntryRowColumn, kEntryRowBlanks);  // whatever entry was left there
     console_.MoveCursor(kEntryRow, kChoicePromptColumn, 0);
-    WriteReverse(console_, " Enter Choice ");
+    WriteReverse(console_, kChoicePrompt);
     {
       // The menu's entries are clickable while it waits for a choice only.
       const ActiveZoneGroup choices(console_, kMenuChoiceZones);
       ReadEntryKey();
     }
     // A choice of the legend runs; Enter and Backspace show the prompt again.
-    RunMenuChoice(entry_.key);
+    RunMenuChoice(entry_.conv_entry_key);
   }
 }
 

@@ -38,11 +38,11 @@ enum class EntryMode {
 
 // The entry that ReadEntryKey edits.
 struct ConvEntryState {
-  EntryMode mode = EntryMode::kMenuChoice;  // ConvEntryMode
-  std::string text;                         // ConvEntryText: the characters accepted so far
-  char key = 0;                             // ConvEntryKey: the last one-character key read
-  bool open = false;                        // ConvEntryOpen: Enter ends the entry
-  std::string grouped_binary;               // GroupedBinary: the binary text, a blank after every 4th digit
+  EntryMode conv_entry_mode = EntryMode::kMenuChoice;  // what the key reader accepts
+  std::string conv_entry_text;                         // the characters accepted so far
+  char conv_entry_key = 0;                             // the last one-character key read
+  bool conv_entry_open = false;                        // the entry goes on; Enter ends it
+  std::string grouped_binary;                          // the binary text, a blank after every 4th digit
 };
 
 }  // namespace tallywick

@@ -25,6 +25,9 @@ inline constexpr std::array<std::string_view, 16> NibbleText = {
     "0000 ", "0001 ", "0010 ", "0011 ", "0100 ", "0101 ", "0110 ", "0111 ",
     "1000 ", "1001 ", "1010 ", "1011 ", "1100 ", "1101 ", "1110 ", "1111 "};
 
+// The menu's prompt on row 10, in reverse colours.
+inline constexpr std::string_view kChoicePrompt = " Enter Choice ";
+
 // EntryPrompt: the prompt of each entry on row 10, all 44 characters long.
 inline constexpr std::array<std::string_view, 4> EntryPrompt = {
     "Enter Decimal Number (-32,768 to 1,048,575).",

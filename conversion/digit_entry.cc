@@ -29,11 +29,11 @@ void Conversion::EnterOctal() { RunEntry(BaseEntryFor(EntryMode::kOctal)); }
 // rebuilds it.
 void Conversion::RunEntry(const BaseEntry& base) {
   OpenEntry(base);
-  while (entry_.open) {
+  while (entry_.conv_entry_open) {
     if (base.echo == EntryEcho::kGroupedBinary) entry_.grouped_binary.clear();
     ReadEntryKey();
-    if (entry_.text.empty()) return;
-    if (CutToLimit(entry_.text, base.limit)) continue;
+    if (entry_.conv_entry_text.empty()) return;
+    if (CutToLimit(entry_.conv_entry_text, base.limit)) continue;
     Echo(base.echo);
   }
   FinishEntry(base.mode);
@@ -41,9 +41,9 @@ void Conversion::RunEntry(const BaseEntry& base) {
 
 void Conversion::OpenEntry(const BaseEntry& base) {
   BaseText(base.mode).clear();
-  entry_.text.clear();
-  entry_.mode = base.mode;
-  entry_.open = true;
+  entry_.conv_entry_text.clear();
+  entry_.conv_entry_mode = base.mode;
+  entry_.conv_entry_open = true;
   state_.complement_shown = false;
   console_.MoveCursor(kEntryRow, base.column, 0);
   console_.WriteText(base.prompt);
@@ -53,21 +53,21 @@ void Conversion::OpenEntry(const BaseEntry& base) {
 void Conversion::Echo(EntryEcho echo) {
   switch (echo) {
     case EntryEcho::kNumber:
-      if (entry_.text == "-") {
+      if (entry_.conv_entry_text == "-") {
         WriteAt(kEntryRow, kEchoColumn, "-");
       } else {
-        WriteNumberAt(kEntryRow, kEchoColumn, entry_.text);  // octal digits read as a decimal number
+        WriteNumberAt(kEntryRow, kEchoColumn, entry_.conv_entry_text);  // octal digits read as a decimal number
       }
       break;
-    case EntryEcho::kAsTyped: WriteAt(kEntryRow, kEchoColumn, entry_.text); break;
+    case EntryEcho::kAsTyped: WriteAt(kEntryRow, kEchoColumn, entry_.conv_entry_text); break;
     case EntryEcho::kGroupedBinary: EchoGroupedBinary(); break;
   }
 }
 
 // "101010" shows as "1010 10" from column 54, over the prompt's last character.
 void Conversion::EchoGroupedBinary() {
-  for (std::size_t i = 0; i < entry_.text.size(); ++i) {
-    entry_.grouped_binary += entry_.text[i];
+  for (std::size_t i = 0; i < entry_.conv_entry_text.size(); ++i) {
+    entry_.grouped_binary += entry_.conv_entry_text[i];
     if (i % 4 == 3) entry_.grouped_binary += ' ';
   }
   BlankAt(kEntryRow, kBinaryEchoColumn, kBinaryEchoBlanks);
@@ -76,10 +76,10 @@ void Conversion::EchoGroupedBinary() {
 
 void Conversion::FinishEntry(EntryMode mode) {
   switch (mode) {
-    case EntryMode::kDecimal: ConvertFromDecimal(entry_.text); break;
-    case EntryMode::kHex: ConvertFromHex(entry_.text); break;
+    case EntryMode::kDecimal: ConvertFromDecimal(entry_.conv_entry_text); break;
+    case EntryMode::kHex: ConvertFromHex(entry_.conv_entry_text); break;
     case EntryMode::kBinary: ConvertFromBinary(entry_.grouped_binary); break;
-    case EntryMode::kOctal: ConvertFromOctal(entry_.text); break;
+    case EntryMode::kOctal: ConvertFromOctal(entry_.conv_entry_text); break;
     case EntryMode::kMenuChoice: break;
   }
 }

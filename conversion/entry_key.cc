@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "screen_common/escape_end.h"
+#include "screen_common/trap_keys.h"
 #include "keys/key_code.h"
 #include "conversion/conversion.h"
 #include "conversion/conversion_frame.h"
@@ -9,8 +10,6 @@
 
 namespace tallywick {
 namespace {
-
-constexpr int kF10 = 10;
 
 // The characters each ConvEntryMode takes: the menu the choices of its
 // legend, an entry what its base's row allows.
@@ -24,21 +23,21 @@ bool Accepted(EntryMode mode, std::string_view text, char c) {
 // Returns after an accepted character, Enter or Backspace.  Esc ends the
 // program; F10 runs the switch, which does not come back.
 void Conversion::ReadEntryKey() {
-  console_.EnableKeyTrap(kF10);
+  console_.EnableKeyTrap(kSwitchScreenKey);
   for (;;) {
     const KeyCode key = console_.WaitForKey();
     if (IsExtendedKey(key)) continue;  // dropped without a sound
-    entry_.key = key[0];
+    entry_.conv_entry_key = key[0];
     BlankConvError();
-    if (entry_.key == keychar::kCtrlC) continue;
-    if (HandleControlKey(entry_.key)) break;
-    if (Accepted(entry_.mode, entry_.text, entry_.key)) {
-      entry_.text += entry_.key;
+    if (entry_.conv_entry_key == keychar::kCtrlC) continue;
+    if (HandleControlKey(entry_.conv_entry_key)) break;
+    if (Accepted(entry_.conv_entry_mode, entry_.conv_entry_text, entry_.conv_entry_key)) {
+      entry_.conv_entry_text += entry_.conv_entry_key;
       break;
     }
     console_.Beep();
   }
-  console_.DisableKeyTrap(kF10);
+  console_.DisableKeyTrap(kSwitchScreenKey);
 }
 
 // Esc, Enter and Backspace; false for every other key.
@@ -46,11 +45,11 @@ bool Conversion::HandleControlKey(char key) {
   switch (key) {
     case keychar::kEscape: EndFromEscape(console_);
     case keychar::kEnter:
-      entry_.open = false;
+      entry_.conv_entry_open = false;
       return true;
     case keychar::kBackspace:
-      if (!entry_.text.empty()) {
-        entry_.text.pop_back();
+      if (!entry_.conv_entry_text.empty()) {
+        entry_.conv_entry_text.pop_back();
         EraseEcho();
       }
       return true;
@@ -62,7 +61,7 @@ bool Conversion::HandleControlKey(char key) {
 // After Backspace: the formatted echoes are blanked whole (the next echo
 // rewrites them); the others lose the character left of the cursor.
 void Conversion::EraseEcho() {
-  if (entry_.mode != EntryMode::kMenuChoice && BaseEntryFor(entry_.mode).echo == EntryEcho::kNumber) {
+  if (entry_.conv_entry_mode != EntryMode::kMenuChoice && BaseEntryFor(entry_.conv_entry_mode).echo == EntryEcho::kNumber) {
     BlankAt(kEntryRow, kEchoColumn, kNumberEchoBlanks);
     return;
   }

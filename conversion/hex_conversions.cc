@@ -7,7 +7,9 @@
 namespace tallywick {
 
 int HexDigitIndex(char digit) {
-  // "a" to "f" are taken as "A" to "F".
+  // "a" to "f" are taken as "A" to "F" by the conversions' own rule, a code
+  // above 96 (the grave accent) loses 32, not by ASCII case folding
+  // (ascii/ascii_case.h): the two agree on every digit a HexText can hold.
   const char upper = digit > '`' ? static_cast<char>(digit - 32) : digit;
   for (int index = 0; index < 16; ++index) {
     if (HexDigit[index][0] == upper) return index;

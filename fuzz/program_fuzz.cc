@@ -27,6 +27,7 @@
 #include "console/console.h"
 #include "console/scripted_backend.h"
 #include "conversion/conversion.h"
+#include "screen_common/trap_keys.h"
 
 namespace tallywick {
 namespace {
@@ -54,12 +55,12 @@ std::vector<TableKey> BuildKeyTable() {
   chars({"\r\b\t", 3});
   table.push_back({Scan(scan::kShiftTab)});
   table.push_back({Scan(scan::kDelete)});
-  for (int first : std::initializer_list<int>{scan::kF1, scan::kShiftF1, scan::kCtrlF1, scan::kAltF1}) {
-    for (int n = 0; n < 10; ++n) table.push_back({Scan(first + n)});
+  for (std::uint8_t first : {scan::kF1, scan::kShiftF1, scan::kCtrlF1, scan::kAltF1}) {
+    for (int n = 1; n <= 10; ++n) table.push_back({FunctionKeyCode(first, n)});
   }
-  for (int first : std::initializer_list<int>{scan::kF1, scan::kShiftF1, scan::kCtrlF1, scan::kAltF1}) {
-    table.push_back({Scan(first + 8), true});
-    table.push_back({Scan(first + 9), true});
+  for (std::uint8_t first : {scan::kF1, scan::kShiftF1, scan::kCtrlF1, scan::kAltF1}) {
+    table.push_back({FunctionKeyCode(first, kToggleLegendKey), true});
+    table.push_back({FunctionKeyCode(first, kSwitchScreenKey), true});
   }
   chars("abcdefABCDEF\x1b");
   for (int code : std::initializer_list<int>{scan::kUp, scan::kDown, scan::kLeft, scan::kRight, scan::kHome, scan::kEnd, scan::kPageUp,
@@ -68,15 +69,15 @@ std::vector<TableKey> BuildKeyTable() {
   }
   chars({" xZ\n\x7f\xe1\x03=,%", 10});
   chars("12345\r");
-  table.push_back({Scan(scan::kF1 + 9)});
+  table.push_back({FKey(kSwitchScreenKey)});
   chars("09/");
-  table.push_back({Scan(scan::kF1)});
-  table.push_back({Scan(scan::kF1 + 1)});
+  table.push_back({FKey(1)});
+  table.push_back({FKey(2)});
   chars("-\b");
-  table.push_back({Scan(scan::kF1 + 2)});
-  table.push_back({Scan(scan::kF1 + 8)});
+  table.push_back({FKey(3)});
+  table.push_back({FKey(kToggleLegendKey)});
   chars("7.3\r");
-  table.push_back({Scan(scan::kF1 + 9)});
+  table.push_back({FKey(kSwitchScreenKey)});
   chars("5");
   Require(table.size() == 128, "the key table is not 128 keys");
   return table;

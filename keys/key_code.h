@@ -49,10 +49,14 @@ inline KeyCode ExtendedKey(std::uint8_t scan_code) {
 }
 inline KeyCode CharacterKey(char c) { return KeyCode(1, c); }
 
-// Function key n (1..10) plain, with Shift, with Ctrl and with Alt.
-inline KeyCode FunctionKeyCode(std::uint8_t first_scan, int n) {
-  return ExtendedKey(static_cast<std::uint8_t>(first_scan + n - 1));
+// The scan code of function key n (1..10) in the run that starts at
+// first_scan: plain (kF1), with Shift, with Ctrl or with Alt.
+constexpr std::uint8_t FunctionKeyScan(std::uint8_t first_scan, int n) {
+  return static_cast<std::uint8_t>(first_scan + n - 1);
 }
+
+// Function key n (1..10) plain, with Shift, with Ctrl and with Alt.
+inline KeyCode FunctionKeyCode(std::uint8_t first_scan, int n) { return ExtendedKey(FunctionKeyScan(first_scan, n)); }
 inline KeyCode FKey(int n) { return FunctionKeyCode(scan::kF1, n); }
 inline KeyCode ShiftFKey(int n) { return FunctionKeyCode(scan::kShiftF1, n); }
 inline KeyCode CtrlFKey(int n) { return FunctionKeyCode(scan::kCtrlF1, n); }

@@ -8,7 +8,6 @@ namespace tallywick {
 
 namespace {
 
-constexpr char kEsc = '\033';
 constexpr char kDel = '\177';
 // A PC types Ctrl-@ (Ctrl-2) as NUL with scan code 3, never as a lone NUL.
 constexpr std::uint8_t kCtrlAtScan = 3;
@@ -61,7 +60,7 @@ KeyDecoder::Result KeyDecoder::Next(bool timed_out) {
 KeyCode KeyDecoder::KeyFor(std::string_view bytes) const {
   const auto lead = static_cast<unsigned char>(bytes[0]);
   if (lead >= 0x80) return Utf8Key(bytes);
-  if (lead != kEsc) return PlainByteKey(bytes[0]);
+  if (lead != keychar::kEscape) return PlainByteKey(bytes[0]);
   if (bytes.size() == 1) return CharacterKey(keychar::kEscape);
   return KeyForSequence(bytes);
 }
@@ -72,7 +71,7 @@ KeyCode KeyDecoder::KeyFor(std::string_view bytes) const {
 KeyCode KeyDecoder::KeyForSequence(std::string_view sequence) const {
   if (auto row = sequences_.find(sequence); row != sequences_.end()) return row->second;
   if (sequence.size() == 2) return AltKey(sequence[1]);
-  if (sequence[1] == kEsc) {
+  if (sequence[1] == keychar::kEscape) {
     if (auto row = sequences_.find(sequence.substr(1)); row != sequences_.end()) {
       return AltFormOf(row->second);
     }

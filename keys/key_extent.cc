@@ -10,7 +10,6 @@ namespace tallywick {
 
 namespace {
 
-constexpr char kEsc = '\033';
 // Real keys are far shorter.  A longer run (line noise) is cut into keys of
 // this length, so the buffer cannot grow without end while bytes keep coming.
 constexpr std::size_t kMaxSequenceLength = 32;
@@ -36,7 +35,7 @@ bool IsContinuation(unsigned char lead, std::size_t index, unsigned char c) {
 
 KeyDecoder::Extent KeyDecoder::ExtentAt(std::string_view bytes) {
   const auto lead = static_cast<unsigned char>(bytes[0]);
-  if (lead == kEsc) return EscapeExtent(bytes);
+  if (lead == keychar::kEscape) return EscapeExtent(bytes);
   if (lead >= 0x80) return Utf8Extent(bytes);
   return {true, 1};
 }
@@ -49,7 +48,7 @@ KeyDecoder::Extent KeyDecoder::EscapeExtent(std::string_view bytes) {
     return CsiExtent(bytes);
   }
   if (second == 'O') return Ss3Extent(bytes);
-  if (second == kEsc) return AltSequenceExtent(bytes);
+  if (second == keychar::kEscape) return AltSequenceExtent(bytes);
   if (second >= 0x80) {  // Alt with a UTF-8 character
     const Extent character = Utf8Extent(bytes.substr(1));
     return {character.complete, character.length + 1};

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "ascii/ascii_case.h"
+
 namespace tallywick {
 
 namespace {
@@ -19,9 +21,7 @@ struct PcKey {
 };
 constexpr PcKey Char(char c) { return {c, 0}; }
 constexpr PcKey Scan(std::uint8_t scan) { return {'\0', scan}; }
-constexpr PcKey FunctionKey(std::uint8_t first, int n) {
-  return Scan(static_cast<std::uint8_t>(first + n - 1));
-}
+constexpr PcKey FunctionKey(std::uint8_t first, int n) { return Scan(FunctionKeyScan(first, n)); }
 constexpr PcKey F(int n) { return FunctionKey(scan::kF1, n); }
 constexpr PcKey ShiftF(int n) { return FunctionKey(scan::kShiftF1, n); }
 constexpr PcKey CtrlF(int n) { return FunctionKey(scan::kCtrlF1, n); }
@@ -174,8 +174,6 @@ constexpr AltRow kAltRows[] = {
     {"1234567890", 120},
 };
 
-char LowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 }  // namespace
 
 // The families' own rows never disagree (equal bytes, equal key); only the
@@ -195,7 +193,7 @@ KeyDecoder::SequenceTable KeyDecoder::BuildSequenceTable(TerminalFamily family) 
 
 KeyCode KeyDecoder::AltKey(char c) {
   for (const AltRow& row : kAltRows) {
-    if (auto at = row.keys.find(LowerCase(c)); at != std::string_view::npos) {
+    if (auto at = row.keys.find(AsciiLower(c)); at != std::string_view::npos) {
       return ExtendedKey(static_cast<std::uint8_t>(row.first_scan + at));
     }
   }
@@ -206,7 +204,7 @@ KeyCode KeyDecoder::AltKey(char c) {
 // with Alt (Alt-Up, Alt-Shift-F1, ...) is the unknown key.
 KeyCode KeyDecoder::AltFormOf(const KeyCode& key) {
   const int n = FunctionKeyNumber(key);
-  const bool plain = n != 0 && ScanCodeOf(key) == scan::kF1 + n - 1;
+  const bool plain = n != 0 && ScanCodeOf(key) == FunctionKeyScan(scan::kF1, n);
   return plain ? ToKeyCode(FunctionKey(scan::kAltF1, n)) : ExtendedKey(scan::kUnknown);
 }
 

@@ -15,6 +15,7 @@
 #include <array>
 #include <string_view>
 
+#include "ascii/ascii_case.h"
 #include "numtext/big_integer.h"
 #include "numtext/binary_rounding.h"
 #include "numtext/decimal_scaling.h"
@@ -63,8 +64,7 @@ DecimalText Scan(std::string_view text) {
   auto next = [&]() -> char {  // the next character that is not a blank, upper-cased; 0 at the end
     while (at < text.size() && IsBlank(text[at])) ++at;
     if (at == text.size()) return 0;
-    const char c = text[at];
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return AsciiUpper(text[at]);
   };
   char c = next();
   if (c == '+' || c == '-') {

@@ -3,9 +3,9 @@
 namespace tallywick {
 
 void WriteReverse(Console& console, std::string_view text) {
-  console.SetColours(0, 7);
+  console.SetColours(kReverseColours);
   console.WriteText(text);
-  console.SetColours(7, 0);
+  console.SetColours(kNormalColours);
 }
 
 }  // namespace tallywick

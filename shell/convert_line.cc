@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/options.h"
+#include "ascii/ascii_case.h"
 #include "conversion/base_entry.h"
 #include "conversion/conversion.h"
 #include "conversion/result_lines.h"
@@ -35,7 +36,7 @@ const ValueBase& BaseOf(std::string_view value) {
   for (const ValueBase& base : kValueBases) {
     if (value.size() >= base.prefix.size() &&
         std::equal(base.prefix.begin(), base.prefix.end(), value.begin(),
-                   [](char p, char c) { return p == (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); })) {
+                   [](char p, char c) { return p == AsciiLower(c); })) {
       return base;
     }
   }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "calculator/calculator.h"
 #include "shell/shell_lines.h"
 
 namespace tallywick {
@@ -13,9 +14,15 @@ namespace {
 
 constexpr std::size_t kFlushSize = 1 << 16;
 
-ShellAnswer AnswerLine(SilentRun& run, const ShellRequest& request, std::string_view line) {
-  return request.mode == ShellRequest::Mode::kRpn ? RpnLine(run, line, request.stack)
-                                                  : ConvertLine(run, line, request.complement);
+ShellAnswer AnswerLine(SilentRun& run, const ShellRequest& request, std::string_view line,
+                       ShellRegisters* registers) {
+  if (request.mode != ShellRequest::Mode::kRpn) return ConvertLine(run, line, request.complement);
+  ShellAnswer answer = RpnLine(run, line, request.stack);
+  if (registers != nullptr) {
+    registers->end.reset();
+    if (answer.status == kExitNormal) registers->end = run.ProgramOf().calculator().RegistersToKeep();
+  }
+  return answer;
 }
 
 void Report(const std::string& message) { std::fprintf(stderr, "tallywick: %s\n", message.c_str()); }
@@ -85,13 +92,14 @@ bool ReadLines(EachLine each_line) {
 
 }  // namespace
 
-int RunShell(const ShellRequest& request) {
+int RunShell(const ShellRequest& request, ShellRegisters* registers) {
   Output output;
   // Started once; each line starts from its start again.
   SilentRun run(request.mode == ShellRequest::Mode::kRpn ? SilentScreen::kCalculator : SilentScreen::kConversion);
+  if (registers != nullptr && request.mode == ShellRequest::Mode::kRpn) run.StartWithRegisters(registers->start);
   int worst = kExitNormal;
   if (request.argument != "-") {
-    const ShellAnswer answer = AnswerLine(run, request, request.argument);
+    const ShellAnswer answer = AnswerLine(run, request, request.argument, registers);
     output.Add(answer.output);
     if (answer.status != kExitNormal) Report(answer.message);
     worst = answer.status;
@@ -100,7 +108,7 @@ int RunShell(const ShellRequest& request) {
     // answers are one line each.
     const std::string_view block_end = request.mode == ShellRequest::Mode::kConvert ? "\n" : "";
     const bool read = ReadLines([&](long number, std::string_view line) {
-      const ShellAnswer answer = AnswerLine(run, request, line);
+      const ShellAnswer answer = AnswerLine(run, request, line, registers);
       if (answer.status == kExitNormal) {
         output.Add(answer.output);
         output.Add(block_end);

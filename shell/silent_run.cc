@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/options.h"
+#include "calculator/calculator.h"
 
 namespace tallywick {
 
@@ -23,11 +24,16 @@ SilentRun::SilentRun(SilentScreen screen)
   // for every line that goes there).
   program_.emplace(*console_, ProgramOptions{});
   backend_.AddKey(CharacterKey(' '), 0);  // any key ends the title
-  if (screen == SilentScreen::kConversion) backend_.AddKey(ExtendedKey(scan::kF1 + 9), 0);  // F10
+  if (screen == SilentScreen::kConversion) backend_.AddKey(FKey(10), 0);
   if (program_->Run() != kKeysUsedUp) throw std::logic_error("the program did not start on the silent console");
   start_console_.emplace(*console_);
   start_program_.emplace(*program_);
   backend_.Clear();
+}
+
+void SilentRun::StartWithRegisters(const CalcRegisters& registers) {
+  start_program_->calculator().StartWithRegisters(registers);
+  started_ = true;  // the next Restart copies the start anew
 }
 
 void SilentRun::Restart() {

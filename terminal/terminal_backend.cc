@@ -15,6 +15,7 @@
 #include "terminal/terminal_description.h"
 #include "terminal/terminal_input.h"
 #include "terminal/terminal_modes.h"
+#include "terminal/repeat_support.h"
 #include "terminal/terminal_restore.h"
 #include "terminal/terminal_screen.h"
 #include "terminal/terminal_signals.h"
@@ -73,10 +74,11 @@ void TerminalBackend::TakeOver(bool mouse) {
   // An exit() that bypasses Restore() still gives the terminal back.
   static const bool at_exit_registered = std::atexit(EmergencyRestore) == 0;
   (void)at_exit_registered;
-  // The handlers go in before ncurses starts, so that it installs none of
-  // its own.
+  // The handlers go in before the screen is taken, so that a signal from
+  // then on gives it back.
   signals_ = std::make_unique<SignalGuard>();
-  screen_ = std::make_unique<TerminalScreen>(description.name, STDIN_FILENO, STDOUT_FILENO);
+  screen_ = std::make_unique<TerminalScreen>(description.name, STDOUT_FILENO,
+                                             RepeatsEveryCharacter(term, [](const char* name) { return std::getenv(name); }));
   SetRawModes(*modes_);
   input_ = std::make_unique<TerminalInput>(STDIN_FILENO, FamilyForTerm(term),
                                            EscDelayFrom(std::getenv("ESCDELAY")));
@@ -112,8 +114,8 @@ std::optional<InputEvent> TerminalBackend::NextEvent() {
   while (std::optional<InputEvent> event = input_->NextEvent()) {
     if (TakenByTerminal(*event)) continue;
     if (MouseEvent* mouse = std::get_if<MouseEvent>(&*event)) {
-      mouse->row -= screen_->RowOffset();
-      mouse->column -= screen_->ColumnOffset();
+      mouse->row = screen_->Placement().PageRow(mouse->row);
+      mouse->column = screen_->Placement().PageColumn(mouse->column);
       CopyFieldAt(*mouse);
     }
     return event;

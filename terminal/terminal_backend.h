@@ -1,5 +1,6 @@
-// The console on a real terminal: the visible page drawn through ncurses,
-// keys read as bytes and decoded by the KeyDecoder.
+// The console on a real terminal: the visible page drawn as the changes from
+// the last frame in the terminal's terminfo strings (TerminalScreen), keys
+// read as bytes and decoded by the KeyDecoder.
 //
 // While it is open the terminal is in raw mode and on the alternate screen
 // with the cursor hidden, and reports mouse buttons where it can.  It is given back as it was found by Restore() or

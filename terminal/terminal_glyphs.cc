@@ -34,7 +34,18 @@ constexpr Substitute kSubstitutes[] = {
     {255, Ascii(' ')},
 };
 
+// The stand-ins of the line-drawing set's entries, pairs of entry and ASCII.
+constexpr char kLineDrawingStandIns[] =
+    "l+m+k+j+u+t+v+w+q-x|n+o~s_`+a:f'g#~o,<+>.v-^h#i#0#p-r-y<z>{*|!}f";
+
 }  // namespace
+
+char LineDrawingStandIn(char vt100_name) {
+  for (std::size_t i = 0; i + 1 < sizeof kLineDrawingStandIns; i += 2) {
+    if (kLineDrawingStandIns[i] == vt100_name) return kLineDrawingStandIns[i + 1];
+  }
+  return '?';
+}
 
 NarrowGlyph NarrowGlyphFor(std::uint8_t code) {
   if (code >= 176 && code <= 223) return Line(kBoxPieces[code - 176]);

@@ -25,4 +25,9 @@ struct NarrowGlyph {
 // become > < ^ > < V n 2.  Plain ASCII codes are themselves.
 NarrowGlyph NarrowGlyphFor(std::uint8_t code);
 
+// The ASCII character drawn for entry `vt100_name` of the line-drawing set
+// on a terminal that lacks it ('q' ─ is '-', 'x' │ is '|', corners and tees
+// '+'), as ncurses has always drawn them.
+char LineDrawingStandIn(char vt100_name);
+
 }  // namespace tallywick

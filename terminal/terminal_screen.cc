@@ -1,195 +1,143 @@
 #include "terminal/terminal_screen.h"
 
 #include <langinfo.h>
-#include <ncursesw/curses.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
-#include <cwchar>
 
-#include "terminal/terminal_description.h"
-#include "terminal/terminal_error.h"
-#include "terminal/terminal_glyphs.h"
-#include "terminal/terminal_looks.h"
+#include "terminal/terminal_capabilities.h"
+#include "terminal/too_small_notice.h"
 
 namespace tallywick {
 
 namespace {
 
-// Colour pair numbers, one per look.  The normal look is pair 0, which
-// ncurses is told to paint light grey on black: it then sets those colours
-// once and leaves them set between updates, instead of resetting to the
-// terminal's own colours after every update and setting them again before
-// the next (34 bytes of a one-digit update).
-// Reverse video is drawn over the normal pair.
-short PairOf(Look look) { return look == Look::kBright ? static_cast<short>(static_cast<int>(look)) : 0; }
-
-attr_t AttributesOf(const LookStyle& style) {
-  attr_t attributes = A_NORMAL;
-  if (style.bold) attributes |= A_BOLD;
-  if (style.reverse) attributes |= A_REVERSE;
-  return attributes;
-}
-
-std::FILE* OpenStream(int fd, const char* mode) {
-  const int copy = dup(fd);
-  if (copy < 0) return nullptr;
-  std::FILE* stream = fdopen(copy, mode);
-  if (stream == nullptr) close(copy);
-  return stream;
-}
-
 bool LocaleIsUtf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
 
-// The character for a code on a terminal whose locale is not UTF-8.
-chtype NarrowCharacter(std::uint8_t code) {
-  const NarrowGlyph glyph = NarrowGlyphFor(code);
-  switch (glyph.kind) {
-    case NarrowGlyph::Kind::kLineDrawing:
-      return NCURSES_ACS(glyph.value);
-    case NarrowGlyph::Kind::kAscii:
-      return static_cast<unsigned char>(glyph.value);
-    case NarrowGlyph::Kind::kNone:
-      break;
-  }
-  const int byte = wctob(static_cast<wint_t>(Cp437ToUnicode(code)));
-  return byte == EOF ? '?' : static_cast<chtype>(byte);
+int EnvironmentSize(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? 0 : std::atoi(value);
 }
 
 }  // namespace
 
-TerminalScreen::TerminalScreen(const std::string& description, int in_fd, int out_fd)
-    : out_fd_(out_fd), utf8_(LocaleIsUtf8()) {
-  out_ = OpenStream(out_fd, "w");
-  in_ = OpenStream(in_fd, "r");
-  use_tioctl(TRUE);  // the terminal's own size wins over LINES and COLUMNS
-  if (out_ != nullptr && in_ != nullptr) {
-    screen_ = newterm(description.c_str(), out_, in_);
-  }
-  if (screen_ == nullptr) {
-    End();
-    throw TerminalError("cannot start drawing on the terminal '" + description + "'");
-  }
-  nonl();            // no NL translation: ncurses moves the cursor itself
-  typeahead(-1);     // always finish drawing, even with keys waiting
-  cursor_hidden_ = curs_set(0) != ERR;
-  // A cursor that stays visible is put back on the page's last cell after
-  // every update; a hidden one may be left wherever drawing ended.
-  leaveok(stdscr, cursor_hidden_ ? TRUE : FALSE);
-  SetUpColours();
+TerminalScreen::TerminalScreen(const std::string& description, int out_fd, bool repeat)
+    : capabilities_(std::make_unique<TerminalCapabilities>(description, out_fd)),
+      encoder_(std::make_unique<FrameEncoder>(*capabilities_, LocaleIsUtf8(), repeat)),
+      out_fd_(out_fd),
+      cursor_hidden_(!capabilities_->HideCursor().empty()) {
   ReadSize();
+  Write(capabilities_->Enter() + capabilities_->HideCursor());
 }
 
+TerminalScreen::~TerminalScreen() { End(); }
+
+// The terminal's own size first; where it tells none, LINES and COLUMNS, then
+// the description's, then 24 by 80.
 void TerminalScreen::ReadSize() {
-  too_small_ = LINES < kRows || COLS < kColumns;
-  row_offset_ = too_small_ ? 0 : (LINES - kRows) / 2;
-  column_offset_ = too_small_ ? 0 : (COLS - kColumns) / 2;
+  winsize size{};
+  int rows = 0, columns = 0;
+  if (ioctl(out_fd_, TIOCGWINSZ, &size) == 0) {
+    rows = size.ws_row;
+    columns = size.ws_col;
+  }
+  if (rows <= 0) rows = EnvironmentSize("LINES");
+  if (columns <= 0) columns = EnvironmentSize("COLUMNS");
+  if (rows <= 0) rows = capabilities_->Lines() > 0 ? capabilities_->Lines() : 24;
+  if (columns <= 0) columns = capabilities_->Columns() > 0 ? capabilities_->Columns() : 80;
+  placement_ = PagePlacement(rows, columns);
+  encoder_->Resize(rows, columns);
 }
 
+// The cursor goes to the bottom row's start before the screen is left, so
+// that on a terminal without an alternate screen the shell's prompt comes
+// below the page.
 void TerminalScreen::End() {
-  if (screen_ != nullptr) {
-    endwin();
-    delscreen(screen_);
-    screen_ = nullptr;
-  }
-  if (out_ != nullptr) std::fclose(out_);
-  if (in_ != nullptr) std::fclose(in_);
-  out_ = in_ = nullptr;
-}
-
-void TerminalScreen::SetUpColours() {
-  if (has_colors() && start_color() == OK) colours_ = COLORS;
-  if (colours_ < 8) return;
-  const LookStyle normal = StyleFor(Look::kNormal, colours_);
-  assume_default_colors(normal.foreground, normal.background);
-  const LookStyle bright = StyleFor(Look::kBright, colours_);
-  init_pair(PairOf(Look::kBright), bright.foreground, bright.background);
-}
-
-void TerminalScreen::DrawCell(int index, Cell cell) {
-  const Look look = LookOf(cell.attribute);
-  const LookStyle style = StyleFor(look, colours_);
-  const attr_t attributes = AttributesOf(style);
-  const short pair = style.coloured ? PairOf(look) : 0;
-  const int row = row_offset_ + index / kColumns;
-  const int column = column_offset_ + index % kColumns;
-  if (utf8_) {
-    const wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.code)), L'\0'};
-    cchar_t character;
-    setcchar(&character, text, attributes, pair, nullptr);
-    mvwadd_wchnstr(stdscr, row, column, &character, 1);
-  } else {
-    const chtype character = NarrowCharacter(cell.code) | attributes | COLOR_PAIR(pair);
-    mvwaddchnstr(stdscr, row, column, &character, 1);
-  }
+  if (!capabilities_) return;
+  std::string out;
+  encoder_->MoveTo(encoder_->Rows() - 1, 0, out);
+  Write(out + capabilities_->Leave());
+  encoder_.reset();
+  capabilities_.reset();
 }
 
 void TerminalScreen::Present(const Page& page) {
-  if (screen_ == nullptr) return;
-  if (too_small_) {
-    ShowNotice();
+  if (!capabilities_) return;
+  if (!placement_.Shows(page)) {
+    ShowNotice(PagePlacement::RowsNeededFor(page));
     return;
   }
-  if (!shown_valid_) werase(stdscr);
-  for (int i = 0; i < kRows * kColumns; ++i) {
-    if (!shown_valid_ || page[i] != shown_[i]) DrawCell(i, page[i]);
+  std::string out;
+  if (notice_shown_ || redraw_) encoder_->Clear(out);
+  notice_shown_ = redraw_ = false;
+  const int columns = placement_.Columns();
+  target_.assign(static_cast<std::size_t>(placement_.Rows() * columns), encoder_->CellFor(Cell{}));
+  for (int row = 1; row <= kRows; ++row) {
+    const std::optional<int> shown_row = placement_.TerminalRow(row);
+    if (!shown_row) continue;
+    const int first = (*shown_row - 1) * columns + placement_.TerminalColumn(1) - 1;
+    for (int column = 0; column < kColumns; ++column) {
+      target_[first + column] = encoder_->CellFor(page[CellIndex(row, column + 1)]);
+    }
   }
-  shown_ = page;
-  shown_valid_ = true;
-  if (!cursor_hidden_) wmove(stdscr, row_offset_ + kRows - 1, column_offset_ + kColumns - 1);
-  wnoutrefresh(stdscr);
-  doupdate();
+  encoder_->Encode(target_, out);
+  if (!cursor_hidden_) encoder_->MoveTo(*placement_.TerminalRow(kRows) - 1, placement_.TerminalColumn(kColumns) - 1, out);
+  Write(out);
 }
 
-void TerminalScreen::ShowNotice() {
+void TerminalScreen::ShowNotice(int needed_rows) {
   if (notice_shown_) return;
-  werase(stdscr);
-  mvwaddnstr(stdscr, 0, 0, "Tallywick needs a terminal of 80 x 25.", COLS);
-  if (LINES > 1) mvwaddnstr(stdscr, 1, 0, "Please make this one larger.", COLS);
-  wnoutrefresh(stdscr);
-  doupdate();
+  std::string out;
+  encoder_->Clear(out);
+  const int rows = placement_.Rows(), columns = placement_.Columns();
+  target_.assign(static_cast<std::size_t>(rows * columns), encoder_->CellFor(Cell{}));
+  int row = 0;
+  for (const std::string& line : WrapToWidth(TooSmallNotice(kLeastColumns, needed_rows, columns, rows), columns)) {
+    if (row == rows) break;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      target_[row * columns + static_cast<int>(i)] = encoder_->CellFor(Cell{static_cast<std::uint8_t>(line[i])});
+    }
+    ++row;
+  }
+  encoder_->Encode(target_, out);
+  Write(out);
   notice_shown_ = true;
+  redraw_ = false;
 }
 
 void TerminalScreen::Redraw() {
-  clearok(curscr, TRUE);
-  shown_valid_ = false;
+  redraw_ = true;
   notice_shown_ = false;
 }
 
 void TerminalScreen::Resize() {
-  if (screen_ == nullptr) return;
-  winsize size{};
-  if (ioctl(out_fd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    resizeterm(size.ws_row, size.ws_col);
-  }
+  if (!capabilities_) return;
   ReadSize();
   Redraw();
 }
 
 void TerminalScreen::Resume(std::string_view extra) {
-  if (screen_ == nullptr) return;
-  std::string bytes;
-  for (const char* name : {"smcup", "civis"}) {
-    const char* value = tigetstr(name);
-    if (value != nullptr && value != reinterpret_cast<const char*>(-1)) bytes += value;
-  }
-  Send(WithoutPadding(bytes) + std::string(extra));
+  if (!capabilities_) return;
+  encoder_->Forget();
+  Write(capabilities_->Enter() + capabilities_->HideCursor() + std::string(extra));
   Redraw();
 }
 
 void TerminalScreen::Beep() {
-  if (screen_ != nullptr) beep();
+  if (capabilities_) Write(capabilities_->Bell());
 }
 
-// Written at once, not through putp(): that goes through stdio's stdout
-// buffer, which is flushed only at exit.  ncurses flushes its own output at
-// the end of every presentation, so these bytes never land inside a
-// sequence of its.
 void TerminalScreen::Send(std::string_view bytes) {
-  while (screen_ != nullptr && !bytes.empty()) {
+  if (capabilities_) Write(bytes);
+}
+
+// Written at once, in full (a write cut short by a signal goes on).  Errors
+// are left to the input side, which sees a terminal that has gone away.
+void TerminalScreen::Write(std::string_view bytes) const {
+  while (!bytes.empty()) {
     const ssize_t written = write(out_fd_, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return;

@@ -1,27 +1,32 @@
-// The terminal's screen, drawn through ncurses (used for output only: it
-// knows each terminal's control strings and sends only what changed).  The
-// visible page is drawn in the middle of a larger terminal, with the margin
-// blank in the normal colours; a terminal smaller than the page shows a short
-// notice instead.  Where the cursor cannot be hidden it is parked on the
-// page's last cell, where it covers nothing the screens write.
+// The terminal's screen.  The visible page is placed as PagePlacement says
+// (centred in a larger terminal, the margin blank in the normal colours;
+// without its row 24 on a terminal of 24 rows); a terminal too small for the
+// page shows a short notice instead.  Each frame is sent as the changes from
+// the one before (FrameEncoder), in the terminal's own control strings from
+// its terminfo description.  Where the cursor cannot be hidden it is parked
+// on the page's last cell, where it covers nothing the screens write.
 #pragma once
 
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/page.h"
-
-struct screen;  // ncurses' SCREEN
+#include "terminal/frame_encoder.h"
+#include "terminal/page_placement.h"
 
 namespace tallywick {
 
+class TerminalCapabilities;
+
 class TerminalScreen {
  public:
-  // Starts ncurses on the terminal with the given description: alternate
-  // screen, cursor hidden, colours set up.  Throws TerminalError.
-  TerminalScreen(const std::string& description, int in_fd, int out_fd);
-  ~TerminalScreen() { End(); }
+  // Takes the screen of the terminal on `out_fd`, which has the given
+  // description: alternate screen, cursor hidden.  With `repeat`, runs of one
+  // character may be sent with REP.  Throws TerminalError.
+  TerminalScreen(const std::string& description, int out_fd, bool repeat);
+  ~TerminalScreen();
   TerminalScreen(const TerminalScreen&) = delete;
   TerminalScreen& operator=(const TerminalScreen&) = delete;
 
@@ -40,39 +45,32 @@ class TerminalScreen {
   // keypad mode), and a full redraw at the next Present.
   void Resume(std::string_view extra);
 
-  bool TooSmall() const { return too_small_; }
+  // The notice shows instead of the page (or will at the next Present).
+  bool TooSmall() const { return placement_.TooSmall() || notice_shown_; }
 
-  // Where row 1 and column 1 of the page are drawn: the terminal's cells
-  // before them (half the spare rows and columns, rounded down).
-  int RowOffset() const { return row_offset_; }
-  int ColumnOffset() const { return column_offset_; }
+  // Where the page is drawn on the terminal as it is now.
+  const PagePlacement& Placement() const { return placement_; }
 
   // The next Present draws the whole terminal anew, whatever it shows now.
   void Redraw();
 
   void Beep();
-  // Sends control bytes (padding already taken out) at once.
+  // Sends control bytes at once.
   void Send(std::string_view bytes);
 
  private:
-  void SetUpColours();
-  void DrawCell(int index, Cell cell);
-  void ShowNotice();
+  void ShowNotice(int needed_rows);
   void ReadSize();
+  void Write(std::string_view bytes) const;
 
-  ::screen* screen_ = nullptr;
-  std::FILE* out_ = nullptr;
-  std::FILE* in_ = nullptr;
+  std::unique_ptr<TerminalCapabilities> capabilities_;
+  std::unique_ptr<FrameEncoder> encoder_;
   int out_fd_;
-  bool utf8_ = false;
-  int colours_ = 0;
-  bool too_small_ = false;
   bool cursor_hidden_ = false;
-  int row_offset_ = 0;
-  int column_offset_ = 0;
+  PagePlacement placement_{0, 0};
   bool notice_shown_ = false;
-  bool shown_valid_ = false;  // `shown_` is what the terminal shows
-  Page shown_{};
+  bool redraw_ = true;  // the next Present clears the terminal first
+  std::vector<DrawnCell> target_;
 };
 
 }  // namespace tallywick

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -18,6 +19,7 @@ constexpr char kResizedNote = 'W';
 constexpr char kContinuedNote = 'C';
 
 int g_note_fd = -1;  // write end of the note pipe, for the handlers
+std::atomic<EndingSignalHook> g_ending_hook{nullptr};
 
 void LeaveNote(char note) {
   const int saved_errno = errno;
@@ -37,11 +39,12 @@ void SetDisposition(int signal, void (*handler)(int)) {
 
 void OnNoteSignal(int signal) { LeaveNote(signal == SIGWINCH ? kResizedNote : kContinuedNote); }
 
-// Gives the terminal back, then lets the signal do what it does by default.
-// The signal is blocked while this runs, so it takes effect on return (a
-// crash signal by the faulting instruction running again).
+// Gives the terminal back, runs the ending hook, then lets the signal do
+// what it does by default.  The signal is blocked while this runs, so it
+// takes effect on return.
 void OnEndingSignal(int signal) {
   EmergencyRestore();
+  if (const EndingSignalHook hook = g_ending_hook.load()) hook();
   SetDisposition(signal, SIG_DFL);
   raise(signal);
 }
@@ -66,7 +69,18 @@ void OnStopSignal(int signal) {
 constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
+// A crash gives the terminal back and nothing more (the state it crashed in
+// is not to be trusted); the signal takes effect by the faulting instruction
+// running again.
+void OnCrashSignal(int signal) {
+  EmergencyRestore();
+  SetDisposition(signal, SIG_DFL);
+  raise(signal);
+}
+
 }  // namespace
+
+void SetEndingSignalHook(EndingSignalHook hook) { g_ending_hook.store(hook); }
 
 SignalGuard::SignalGuard() {
   int fds[2];
@@ -77,7 +91,7 @@ SignalGuard::SignalGuard() {
   write_fd_ = fds[1];
   g_note_fd = write_fd_;
   for (int signal : kEndingSignals) Install(signal, OnEndingSignal, true);
-  for (int signal : kCrashSignals) Install(signal, OnEndingSignal, false);
+  for (int signal : kCrashSignals) Install(signal, OnCrashSignal, false);
   Install(SIGTSTP, OnStopSignal, true);
   Install(SIGCONT, OnNoteSignal, false);
   Install(SIGWINCH, OnNoteSignal, false);

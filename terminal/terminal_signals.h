@@ -13,6 +13,13 @@
 
 namespace tallywick {
 
+// Runs in the handler of every ending signal (not of the crash signals),
+// after the terminal has been given back and before the signal takes its
+// default action: only async-signal-safe calls.
+using EndingSignalHook = void (*)() noexcept;
+// nullptr: none.  Stays set across SignalGuards.
+void SetEndingSignalHook(EndingSignalHook hook);
+
 struct SignalNotes {
   bool resized = false;    // SIGWINCH: the terminal's size may have changed
   bool continued = false;  // SIGCONT: the program was stopped and goes on

@@ -2,8 +2,9 @@
 # Installs into a staging folder through the Makefile, as a user or a
 # packager would (make install with PREFIX and DESTDIR), checks that exactly
 # the program (stripped), its manual page, its desktop entry, icon and
-# AppStream description and the copyright file arrive, that they work or
-# validate from there, and that make uninstall removes them again.
+# AppStream description, the copyright file and the changelog arrive, that
+# they work or validate from there, and that make uninstall removes them
+# again with the documentation folder made for them.
 #
 #   tools/check-install.sh [BUILD]     BUILD: the build folder (default: build)
 set -euo pipefail
@@ -41,9 +42,11 @@ check_prefix() {
   local desktop=$prefix/share/applications/tallywick.desktop
   local metainfo=$prefix/share/metainfo/org.example.tallywick.metainfo.xml
   local icon=$prefix/share/icons/hicolor/scalable/apps/tallywick.svg
-  local copyright=$prefix/share/doc/tallywick/copyright
+  local docdir=$prefix/share/doc/tallywick
+  local copyright=$docdir/copyright
+  local changelog=$docdir/changelog.gz
   local expected
-  expected=$(printf '%s\n' "$bin" "$manual" "$desktop" "$metainfo" "$icon" "$copyright" | LC_ALL=C sort)
+  expected=$(printf '%s\n' "$bin" "$manual" "$desktop" "$metainfo" "$icon" "$copyright" "$changelog" | LC_ALL=C sort)
   [ "$(staged_files)" = "$expected" ] || fail "installed under $prefix:
 $(staged_files)
 expected:
@@ -60,6 +63,8 @@ $expected"
 $(appstreamcli validate --no-net "$stage$metainfo" 2>&1)"
   grep -q '^<svg ' "$stage$icon" || fail "$icon is not an SVG picture"
   grep -qx 'License: Expat' "$stage$copyright" || fail "$copyright does not name the licence"
+  gzip -dc "$stage$changelog" | head -n 1 | grep -q "^tallywick ($version) " ||
+    fail "$changelog does not start with version $version"
 
   # man finds the page by name under the installed manual folder.
   local page
@@ -71,6 +76,7 @@ $(appstreamcli validate --no-net "$stage$metainfo" 2>&1)"
   run_make uninstall
   [ -z "$(staged_files)" ] || fail "make uninstall left:
 $(staged_files)"
+  [ ! -e "$stage$docdir" ] || fail "make uninstall left the folder $docdir"
   echo "check-install: install and uninstall under $prefix: ok"
 }
 

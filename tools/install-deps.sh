@@ -35,12 +35,12 @@ clang_runtime() {
 packages_of() {
   case "$1" in
     run) echo "cmake g++ make pkg-config libncurses-dev ncurses-base" ;;
-    test) echo "run libgtest-dev libgmp-dev tmux groff-base python3" ;;  # python3: the layer check
+    test) echo "run libgtest-dev libgmp-dev tmux groff-base python3 python3-pyte" ;;  # python3: the layer check; pyte: frames replayed
     check) echo "test" ;;                 # the sanitizers come with g++
     bench) echo "run libbenchmark-dev libgtest-dev" ;;  # the pty driver is the tests'
     peer) echo "orpie bc dc" ;;           # the benchmarks' peer calculators
     fuzz) echo "run clang $(clang_runtime)" ;;
-    package) echo "run dpkg-dev man-db" ;;  # dpkg-shlibdeps; man -l reads the page
+    package) echo "run dpkg-dev man-db lintian" ;;  # dpkg-shlibdeps; man -l reads the page; lintian checks the .deb
     man) echo "man-db" ;;
     pictures) echo "run" ;;
     web) echo "emscripten" ;;

@@ -44,6 +44,37 @@ constexpr CharacterKeyRow kCharacterKeyRows[] = {
     {"Escape", kEsc},
 };
 
+// Keys the browser keeps for itself, whatever page is open: zoom (Ctrl with
+// - = + 0), moving between tabs (Ctrl with Tab, PageUp, PageDown), the
+// developer tools (Ctrl-Shift-I, J, C and F12) and full screen (F11).  They
+// are never the program's, so a habit cannot lose a user's numbers.
+enum class ShiftRule { kEither, kHeld, kNot };
+
+struct BrowserOwnKeyRow {
+  std::string_view key;  // the browser's key value
+  bool ctrl;             // held, without Alt; false: no modifier at all
+  ShiftRule shift;
+};
+
+constexpr BrowserOwnKeyRow kBrowserOwnKeyRows[] = {
+    {"-", true, ShiftRule::kEither},       {"=", true, ShiftRule::kEither},
+    {"+", true, ShiftRule::kEither},       {"0", true, ShiftRule::kEither},
+    {"Tab", true, ShiftRule::kEither},     {"PageUp", true, ShiftRule::kEither},
+    {"PageDown", true, ShiftRule::kEither},
+    {"I", true, ShiftRule::kHeld},         {"i", true, ShiftRule::kHeld},  // Caps Lock turns Shift-I into "i"
+    {"J", true, ShiftRule::kHeld},         {"j", true, ShiftRule::kHeld},
+    {"C", true, ShiftRule::kHeld},         {"c", true, ShiftRule::kHeld},
+    {"F12", false, ShiftRule::kNot},       {"F11", false, ShiftRule::kNot},
+};
+
+bool BrowserKeepsKey(const BrowserKey& press) {
+  for (const BrowserOwnKeyRow& row : kBrowserOwnKeyRows) {
+    if (row.key != press.key || press.alt || press.ctrl != row.ctrl) continue;
+    if (row.shift == ShiftRule::kEither || press.shift == (row.shift == ShiftRule::kHeld)) return true;
+  }
+  return false;
+}
+
 // 1 + Shift 1 + Alt 2 + Ctrl 4, as xterm counts its modifiers.
 char ModifierDigit(const BrowserKey& press) {
   return static_cast<char>('1' + (press.shift ? 1 : 0) + (press.alt ? 2 : 0) + (press.ctrl ? 4 : 0));
@@ -87,7 +118,7 @@ bool IsOneCharacter(std::string_view key) {
 }  // namespace
 
 std::string XtermBytesFor(const BrowserKey& press) {
-  if (press.meta) return {};
+  if (press.meta || BrowserKeepsKey(press)) return {};
   for (const NamedKeyRow& row : kNamedKeyRows) {
     if (row.key == press.key) return NamedKeyBytes(row, press);
   }
@@ -99,13 +130,17 @@ std::string XtermBytesFor(const BrowserKey& press) {
 }
 
 // Each press is one whole key, decoded as soon as it is typed: a lone ESC is
-// Esc at once, and no press runs into the next.
+// Esc at once.  One decoder serves every press, its sequence table built
+// once; whatever bytes of a press its first key leaves are dropped, so no
+// press runs into the next.
 std::optional<KeyCode> KeyCodeFor(const BrowserKey& press) {
+  static KeyDecoder decoder(TerminalFamily::kXterm);
   const std::string bytes = XtermBytesFor(press);
   if (bytes.empty()) return std::nullopt;
-  KeyDecoder decoder(TerminalFamily::kXterm);
   decoder.Feed(bytes);
-  return decoder.Next(/*timed_out=*/true).key;
+  KeyCode key = decoder.Next(/*timed_out=*/true).key;
+  while (decoder.HasBytes()) decoder.Next(/*timed_out=*/true);
+  return key;
 }
 
 }  // namespace tallywick

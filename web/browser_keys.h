@@ -6,6 +6,8 @@
 // terminal's own KeyDecoder, so a key means in the browser exactly what it
 // means on a terminal: Alt-a is 0;30, Alt-Tab is Shift-Tab, an arrow with a
 // modifier is the unknown key, a character beyond ASCII its code page 437 code.
+// The keys the browser keeps for itself (zoom, moving between tabs, the
+// developer tools, full screen) are no key of the program's.
 #pragma once
 
 #include <optional>
@@ -25,7 +27,8 @@ struct BrowserKey {
 };
 
 // The bytes xterm sends for the press; empty for a key no terminal sees (a
-// modifier alone, a dead key, a key the system keeps, a key with Meta).
+// modifier alone, a dead key, a key the system or the browser keeps, a key
+// with Meta).
 std::string XtermBytesFor(const BrowserKey& press);
 
 // The KeyCode of the press; nothing for a key no terminal sees.

@@ -9,10 +9,13 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "console/backend.h"
+#include "console/console.h"
 
 namespace tallywick {
 
@@ -41,6 +44,16 @@ class WebBackend : public ConsoleBackend {
   // Waits until a key is pressed or the page is clicked; forgets the press.
   void WaitForAnyPress();
 
+  // The console drawn on this back-end, which the page asks for the text of
+  // the field under a right-click or a long press (Console::CopyTextAt) and
+  // for the pad's Copy key (Console::ScreenCopyText).
+  void SetCopySource(const Console& console) { copy_source_ = &console; }
+  std::optional<std::string> CopyTextAt(int row, int column) const;
+  std::string ScreenCopyText() const;
+  // What the page's screen reader region says after each frame it draws
+  // while the program waits: the words of what the last keys changed.
+  void SetSpokenWords(std::function<std::string()> words) { spoken_words_ = std::move(words); }
+
   // ConsoleBackend
   std::optional<InputEvent> NextEvent() override;
   void WaitForInput(const Page& visible) override;
@@ -57,6 +70,8 @@ class WebBackend : public ConsoleBackend {
   bool pressed_ = false;  // a key or a click since the last wait
   Page shown_{};
   bool drawn_ = false;    // shown_ is on the page
+  const Console* copy_source_ = nullptr;
+  std::function<std::string()> spoken_words_;
 };
 
 }  // namespace tallywick

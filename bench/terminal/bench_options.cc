@@ -67,6 +67,7 @@ class Parser {
     else if (option == "--quiet-ms") QuietWindow(NumberOf(option, Value(option), 1, 10000));
     else if (option == "--escdelay") settings.terminal.escdelay = std::to_string(static_cast<int>(NumberOf(option, Value(option), 0, 10000)));
     else if (option == "--term") settings.terminal.term = Value(option);
+    else if (option == "--as-xterm") settings.terminal.as_xterm = true;
     else if (option == "--lang") settings.terminal.lang = Value(option);
     else if (option == "--json") options_.json = true;
     else if (option.starts_with("--json=")) options_.json_file = option.substr(7);
@@ -132,6 +133,8 @@ process per run, runs interleaved. Figures are reported, never asserted.
                       waits for input (the default, exact)
   --escdelay MS       ESCDELAY for the programs (default 25)
   --term NAME         TERM for the programs (default xterm-256color)
+  --as-xterm          give the programs the variables xterm sets (XTERM_VERSION),
+                      so that tallywick sends REP; otherwise those of no terminal
   --lang LOCALE       LANG for the programs (default C.UTF-8)
   --json              JSON on stdout instead of the table
   --json=FILE         JSON into FILE as well as the table
@@ -153,8 +156,9 @@ Key scripts (sent as xterm key bytes): keys separated by blanks; a character, a 
 <Home> <End> <PageUp> <PageDown> <Insert> <F1>..<F12> <Shift-F1> <Ctrl-F1> <Alt-F1> ...),
 <char N> for the byte N (<char 1> is Ctrl-A) or <click ROW,COL> (a left click on that cell);
 a leading @ marks a key that changes one field. Default script: "<Space> @5 <Enter> @3 + 2 *
-4 @2 <F10> <F10> @7 + @7 <click 13,6> <F10> <click 7,42> <click 22,23> <F10>", then <Esc>
-(each click on the label of the key beside it).
+4 @2 <Enter> <F9> <F9> @7 <F1> @3 <F10> <F10> @7 + @7 <click 13,6> <F10> <click 7,42>
+<click 22,23> <F10>", then <Esc> (each click on the label of the key beside it); the frames
+up to the second <F10> have byte targets.
 With two programs or more, a column per other program gives the ratio of the
 first program's median to that program's (below 1: the first is ahead).
 )";

@@ -32,9 +32,10 @@ Subject TallywickSubject(const std::string& binary) {
   subject.name = "tallywick";
   subject.argv = {binary};
   subject.ready_text = "Press any key to continue";
-  // Each click stands beside the key it is a label of, in the same state:
-  // + after a digit was pushed, F10 on each screen.
-  subject.keys = ParseKeyScript("<Space> @5 <Enter> @3 + 2 * 4 @2 <F10> <F10> @7 + @7 " +
+  // The frames of the byte targets (targets.h) first, then each click beside
+  // the key it is a label of, in the same state: + after a digit was pushed,
+  // F10 on each screen.
+  subject.keys = ParseKeyScript("<Space> @5 <Enter> @3 + 2 * 4 @2 <Enter> <F9> <F9> @7 <F1> @3 <F10> <F10> @7 + @7 " +
                                 ClickOn(FixedLegend(), "+") + " <F10> " + ClickOn(ConversionMenuLegend(), FKey(10)) +
                                 " " + ClickOn(FixedLegend(), FKey(10)) + " <F10>");
   subject.exit_key = ParseKey("<Esc>");

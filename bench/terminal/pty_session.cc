@@ -3,6 +3,8 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include "terminal/repeat_support.h"
+
 namespace tallywick::bench {
 namespace {
 
@@ -15,6 +17,12 @@ testing::PtyOptions SessionOptions(const std::vector<std::string>& argv, const T
   options.term = setting.term;
   options.lang = setting.lang;
   options.environment = {"ESCDELAY=" + setting.escdelay};
+  // The terminal is a bare pseudo-terminal, or xterm: whatever terminal the
+  // benchmark itself runs in is not passed on (an empty value counts as unset).
+  for (const char* name : TerminalIdentityVariables()) {
+    const bool xterm_version = std::string_view(name) == TerminalIdentityVariables().front();
+    options.environment.push_back(std::string(name) + "=" + (setting.as_xterm && xterm_version ? "XTerm(379)" : ""));
+  }
   options.environment.insert(options.environment.end(), extra_env.begin(), extra_env.end());
   options.inherit_environment = true;
   options.error = testing::Stream::kTerminal;  // as in a terminal emulator

@@ -22,6 +22,9 @@ struct TerminalSetting {
   std::string term = "xterm-256color";
   std::string lang = "C.UTF-8";
   std::string escdelay = "25";
+  // The variables xterm sets for its programs (XTERM_VERSION), which let the
+  // program send REP; otherwise none of a terminal's identity variables.
+  bool as_xterm = false;
 };
 
 using testing::ReadStatus;

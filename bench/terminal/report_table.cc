@@ -101,7 +101,27 @@ std::optional<Summary> KeyBytes(const SubjectSummary& s, const KeyId& id) {
   return key ? key->bytes : std::nullopt;
 }
 
-std::vector<Row> KeyTableRows(const std::vector<SubjectSummary>& subjects) {
+// The table's byte target of a frame, as "<= N B", and whether the first
+// program's median meets it; only tallywick has targets.
+struct BytesTarget {
+  std::string text;
+  std::optional<double> limit;
+};
+
+BytesTarget TargetOf(const std::vector<SubjectSummary>& subjects, std::string_view key, int occurrence,
+                     bool with_repeat) {
+  const FrameTarget* target = FrameTargetFor(key, occurrence);
+  if (target == nullptr || subjects.empty() || subjects.front().name != "tallywick") return {};
+  const double limit = with_repeat ? target->with_repeat : target->without_repeat;
+  return {"<= " + Format("%.0f", limit) + " B (" + std::string(target->what) + (with_repeat ? ", REP)" : ")"), limit};
+}
+
+std::string BytesWithTarget(const std::optional<Summary>& bytes, const BytesTarget& target) {
+  if (!bytes || !target.limit) return Bytes(bytes);
+  return WithVerdict(Bytes(bytes), bytes->median <= *target.limit);
+}
+
+std::vector<Row> KeyTableRows(const std::vector<SubjectSummary>& subjects, bool with_repeat) {
   std::vector<Row> rows;
   for (const auto& id : KeyRows(subjects)) {
     bool one_field = false;
@@ -114,11 +134,20 @@ std::vector<Row> KeyTableRows(const std::vector<SubjectSummary>& subjects) {
     const auto bytes = [&](const SubjectSummary& s) { return KeyBytes(s, id); };
     rows.push_back(WithRatios(
         MakeRow(label, subjects, "", [&](const SubjectSummary& s) { return Timing(latency(s)); }), subjects, latency));
-    rows.push_back(WithRatios(MakeRow("  bytes", subjects, one_field ? "< 100 B" : "",
+    const BytesTarget target = TargetOf(subjects, id.first, id.second, with_repeat);
+    std::string target_text = one_field ? "< 100 B" : "";
+    if (!target.text.empty()) target_text += (target_text.empty() ? "" : ", ") + target.text;
+    rows.push_back(WithRatios(MakeRow("  bytes", subjects, target_text,
                                       [&](const SubjectSummary& s) {
                                         const KeySummary* key = FindKey(s, id);
-                                        return key ? WithVerdict(Bytes(key->bytes), s.KeyBytesMet(*key))
-                                                   : std::string("-");
+                                        if (key == nullptr) return std::string("-");
+                                        // One verdict for both targets: every one met.
+                                        std::optional<bool> met = s.KeyBytesMet(*key);
+                                        if (&s == &subjects.front() && target.limit) {
+                                          const bool frame_met = key->bytes && key->bytes->median <= *target.limit;
+                                          met = met.value_or(true) && frame_met;
+                                        }
+                                        return WithVerdict(Bytes(key->bytes), met);
                                       }),
                               subjects, bytes));
   }
@@ -136,13 +165,17 @@ std::vector<Row> SharedTableRows(const std::vector<SubjectSummary>& subjects) {
                      subjects, bytes)};
 }
 
-std::vector<Row> FirstFrameRows(const std::vector<SubjectSummary>& subjects) {
+std::vector<Row> FirstFrameRows(const std::vector<SubjectSummary>& subjects, bool with_repeat) {
+  const BytesTarget target = TargetOf(subjects, "", 1, with_repeat);
   const auto time = [](const SubjectSummary& s) { return s.first_frame_ms; };
   const auto bytes = [](const SubjectSummary& s) { return s.first_frame_bytes; };
   return {WithRatios(MakeRow("first frame", subjects, "< 20 ms",
                              [&](const SubjectSummary& s) { return WithVerdict(Timing(time(s)), s.FirstFrameMet()); }),
                      subjects, time),
-          WithRatios(MakeRow("  bytes", subjects, "", [&](const SubjectSummary& s) { return Bytes(bytes(s)); }),
+          WithRatios(MakeRow("  bytes", subjects, target.text,
+                             [&](const SubjectSummary& s) {
+                               return &s == &subjects.front() ? BytesWithTarget(bytes(s), target) : Bytes(bytes(s));
+                             }),
                      subjects, bytes)};
 }
 
@@ -165,11 +198,12 @@ std::vector<Row> IdleAndMemoryRows(const std::vector<SubjectSummary>& subjects) 
                      subjects, peak)};
 }
 
-std::vector<Row> TableRows(const std::vector<SubjectSummary>& subjects) {
+std::vector<Row> TableRows(const std::vector<SubjectSummary>& subjects, bool with_repeat) {
   std::vector<Row> rows;
   rows.push_back(MakeRow("good runs", subjects, "", [](const SubjectSummary& s) { return std::to_string(s.good_runs); }));
-  for (auto part : {FirstFrameRows, KeyTableRows, SharedTableRows, IdleAndMemoryRows}) {
-    for (Row& row : part(subjects)) rows.push_back(std::move(row));
+  for (const std::vector<Row>& part : {FirstFrameRows(subjects, with_repeat), KeyTableRows(subjects, with_repeat),
+                                       SharedTableRows(subjects), IdleAndMemoryRows(subjects)}) {
+    rows.insert(rows.end(), part.begin(), part.end());
   }
   rows.push_back(MakeRow("exit status after exit key", subjects, "",
                          [](const SubjectSummary& s) { return Statuses(s) + " (" + s.exit_key + ")"; }));
@@ -223,7 +257,9 @@ void PrintTable(std::ostream& out, const std::vector<SubjectSummary>& subjects, 
   const BenchSettings& settings = context.settings;
   out << "Pseudo-terminal benchmark: " << settings.terminal.columns << "x" << settings.terminal.rows
       << ", TERM=" << settings.terminal.term << ", LANG=" << settings.terminal.lang
-      << ", ESCDELAY=" << settings.terminal.escdelay << "\n";
+      << ", ESCDELAY=" << settings.terminal.escdelay
+      << (settings.terminal.as_xterm ? ", as in xterm (XTERM_VERSION set: REP)" : ", as in no terminal in particular (no REP)")
+      << "\n";
   out << "machine: " << context.cores << " cores; " << settings.runs << " runs per program (+" << settings.warmup_runs
       << " warm-up), idle " << settings.idle_seconds << " s in " << settings.idle_runs << " of them\n";
   for (const SubjectSummary& s : subjects) {
@@ -242,7 +278,7 @@ void PrintTable(std::ostream& out, const std::vector<SubjectSummary>& subjects, 
   for (const SubjectSummary& s : subjects) header.push_back(s.name);
   for (std::size_t i = 1; i < subjects.size(); ++i) header.push_back(subjects.front().name + "/" + subjects[i].name);
   header.push_back("target");
-  PrintRows(out, header, TableRows(subjects));
+  PrintRows(out, header, TableRows(subjects, settings.terminal.as_xterm));
 }
 
 void PrintFrames(std::ostream& out, const std::vector<SubjectSummary>& subjects) {

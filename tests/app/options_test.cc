@@ -3,10 +3,52 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace tallywick {
 namespace {
 
 using Action = ParsedOptions::Action;
+
+// A case's name from its command line: an option without its dashes, "-"
+// between words as "_", "=" as "_is_", a "-" before a digit as "minus" and
+// one alone (standard input) as "dash"; no arguments is NoArguments.
+//   --equipment-byte=0x3D -> equipment_byte_is_0x3D    -r -5 -> r_minus5
+std::string CommandLineName(const std::vector<std::string_view>& arguments) {
+  if (arguments.empty()) return "NoArguments";
+  std::string name;
+  for (std::string_view argument : arguments) {
+    if (!name.empty()) name += '_';
+    if (argument.size() > 1 && argument[0] == '-' && argument[1] != '-' &&
+        !std::isdigit(static_cast<unsigned char>(argument[1]))) {
+      argument.remove_prefix(1);
+    } else if (argument.starts_with("--")) {
+      argument.remove_prefix(2);
+    }
+    for (std::size_t i = 0; i < argument.size(); ++i) {
+      const char c = argument[i];
+      const bool last = i + 1 == argument.size();
+      if (std::isalnum(static_cast<unsigned char>(c))) {
+        name += c;
+      } else if (c == '-') {
+        name += last ? "dash" : std::isdigit(static_cast<unsigned char>(argument[i + 1])) ? "minus" : "_";
+      } else if (c == '=') {
+        name += last ? "_is_nothing" : "_is_";
+      } else if (c == ' ') {
+        name += '_';
+      } else if (c == '+') {
+        name += "plus";
+      } else {
+        name += c == '.' ? "_dot_" : "_x_";
+      }
+    }
+  }
+  return name;
+}
 
 struct OptionCase {
   std::vector<std::string_view> arguments;
@@ -57,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase{{"--equipment-byte"}, Action::kError, 0},
                       OptionCase{{"--single-page", "--equipment-byte=0x2D"}, Action::kError, 0},
                       OptionCase{{"-x"}, Action::kError, 0},
-                      OptionCase{{"file.txt"}, Action::kError, 0}));
+                      OptionCase{{"file.txt"}, Action::kError, 0}),
+    [](const ::testing::TestParamInfo<OptionCase>& case_info) { return CommandLineName(case_info.param.arguments); });
 
 // The shell modes: the request each command line makes, or its error.
 struct ShellCase {
@@ -105,14 +148,77 @@ INSTANTIATE_TEST_SUITE_P(
                       ShellCase{{"-r", "1", "-c", "1"}, Mode::kNone},
                       ShellCase{{"-r", "1", "--single-page"}, Mode::kNone},
                       ShellCase{{"--equipment-byte=0x2D", "-c", "1"}, Mode::kNone},
-                      ShellCase{{"-rx"}, Mode::kNone}));
+                      ShellCase{{"-rx"}, Mode::kNone}),
+    [](const ::testing::TestParamInfo<ShellCase>& case_info) { return CommandLineName(case_info.param.arguments); });
 
-TEST(HelpText, NamesEveryOptionOfTheTable) {
-  const std::string help = HelpText();
-  for (const OptionSpec& option : kOptionTable) {
-    EXPECT_NE(help.find(option.name), std::string::npos) << option.name;
-    EXPECT_NE(help.find(option.help), std::string::npos) << option.name;
+// --keep takes its FILE only after "=": the next argument is never its value.
+struct KeepCase {
+  std::vector<std::string_view> arguments;
+  Action action;
+  bool keep = false;
+  std::string_view file = "";
+  std::string_view shell_argument = "";
+};
+
+class ParseKeepOptionTest : public ::testing::TestWithParam<KeepCase> {};
+
+TEST_P(ParseKeepOptionTest, GivesTheFileOrAnError) {
+  const KeepCase& c = GetParam();
+  const ParsedOptions parsed = ParseOptions(c.arguments);
+  ASSERT_EQ(parsed.action, c.action) << parsed.error;
+  if (c.action == Action::kError) return;
+  EXPECT_EQ(parsed.keep.keep, c.keep);
+  EXPECT_EQ(parsed.keep.file, c.file);
+  EXPECT_EQ(parsed.shell.argument, c.shell_argument);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseKeepOptionTest,
+    ::testing::Values(KeepCase{{}, Action::kRun},
+                      KeepCase{{"--keep"}, Action::kRun, true},
+                      KeepCase{{"--keep=/tmp/r"}, Action::kRun, true, "/tmp/r"},
+                      KeepCase{{"--keep", "--rpn", "5"}, Action::kShell, true, "", "5"},
+                      KeepCase{{"-r", "5 +", "--keep=my registers"}, Action::kShell, true, "my registers", "5 +"},
+                      KeepCase{{"--keep", "file"}, Action::kError},
+                      KeepCase{{"--keep="}, Action::kError},
+                      KeepCase{{"--keep", "--convert", "5"}, Action::kError},
+                      KeepCase{{"-c", "5", "--keep=f"}, Action::kError}),
+    [](const ::testing::TestParamInfo<KeepCase>& case_info) { return CommandLineName(case_info.param.arguments); });
+
+// The help lists exactly these options, each on a line of its own in the
+// form written here with words after it, and the parser takes each of them.
+TEST(HelpText, ListsEveryOptionInItsForm) {
+  const struct {
+    std::string_view form;
+    std::vector<std::string_view> arguments;  // a command line that uses it
+  } kOptions[] = {
+      {"--equipment-byte=N", {"--equipment-byte=0x2D"}},
+      {"--single-page", {"--single-page"}},
+      {"--no-mouse", {"--no-mouse"}},
+      {"-r, --rpn=WORDS", {"-r", "1"}},
+      {"--stack", {"--rpn", "1", "--stack"}},
+      {"-c, --convert=VALUE", {"-c", "1"}},
+      {"--complement", {"--convert", "1", "--complement"}},
+      {"--keep[=FILE]", {"--keep=registers"}},
+      {"--help", {"--help"}},
+      {"--version", {"--version"}},
+  };
+  std::vector<std::string> expected;
+  for (const auto& option : kOptions) {
+    expected.emplace_back(option.form);
+    EXPECT_NE(ParseOptions(option.arguments).action, Action::kError) << option.form;
   }
+  // A line of the list: two blanks, the form, two or more blanks, its words.
+  std::vector<std::string> listed;
+  std::istringstream help(HelpText());
+  for (std::string line; std::getline(help, line);) {
+    if (!line.starts_with("  -")) continue;
+    const std::size_t gap = line.find("  ", 2);
+    ASSERT_NE(gap, std::string::npos) << line;
+    EXPECT_NE(line.find_first_not_of(' ', gap), std::string::npos) << line << ": no words after it";
+    listed.push_back(line.substr(2, gap - 2));
+  }
+  EXPECT_EQ(listed, expected);
 }
 
 TEST(HelpText, FitsAnEightyColumnTerminal) {

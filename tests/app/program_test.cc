@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -47,6 +48,12 @@ struct ModeCase {
 void PrintTo(const ModeCase& c, std::ostream* os) {
   *os << "equipment byte " << std::hex << std::showbase << static_cast<int>(c.equipment_byte);
 }
+// EquipmentByte0x2D
+std::string ModeCaseName(const ::testing::TestParamInfo<ModeCase>& info) {
+  char name[24];
+  std::snprintf(name, sizeof name, "EquipmentByte0x%02X", static_cast<unsigned>(info.param.equipment_byte));
+  return name;
+}
 
 class StartModeTest : public ProgramTest, public ::testing::WithParamInterface<ModeCase> {};
 
@@ -60,7 +67,8 @@ TEST_P(StartModeTest, TheEquipmentByteChoosesTheMode) {
 
 INSTANTIATE_TEST_SUITE_P(Bytes, StartModeTest,
                          ::testing::Values(ModeCase{0x2D, false}, ModeCase{0x3D, false},
-                                           ModeCase{0x6D, true}, ModeCase{0x2F, true}));
+                                           ModeCase{0x6D, true}, ModeCase{0x2F, true}),
+                         ModeCaseName);
 
 TEST_F(ProgramTest, MultiPageDrawsBothScreensWhileTheTitleIsShown) {
   Run();  // no key: the title waits

@@ -65,6 +65,7 @@ const MemoryCase kMemoryCases[] = {
     {"5 <F1> <F2> 1", {" 5"}, " 5", {" 0", " 0", " 0", " 0"}, 1},  // still Store
     {"5 <F1> <Tab> 1", {" 5"}, " 5", {}, 1},
     {"3 <F1> 2 5 <F2> <F1> 2", {nullptr, " 3"}, " 3", {" 5", " 3", " 0"}, 1},  // still Recall
+    {"3 <F1> 2 5 <F2> 7 2", {nullptr, " 3"}, " 3", {" 5", " 3", " 0"}, 1},      // still Recall
     {"5 <F1> 0 + 2", {" 0", " 5"}, " 5", {}, 1},
     {"5 <F1> + 7 2", {" 0", " 5"}, " 5", {}, 1},
     {"5 <F1> + + 2", {" 0", " 5"}, " 5", {}, 1},
@@ -131,11 +132,11 @@ TEST(MemoryCommands, ClearMemoryWritesZeroAtEachPosition) {
   for (int n = 1; n <= 6; ++n) EXPECT_EQ(MemoryField(run, n), Padded("0.", 18)) << n;
 }
 
-// The prompt waits with nothing kept from a refused key.
+// The prompt waits with nothing kept from a refused key (that the command
+// stays Recall, the table above shows).
 TEST(MemoryCommands, APromptWaitsWithTheCommandsOwnKeyAction) {
   ProgramRun run;
   run.Run("5 <F2> 7");
-  EXPECT_EQ(run.calculator().CurrentAction(), KeyAction::kRecall);
   EXPECT_EQ(run.calculator().EntryLine(), "");
   EXPECT_EQ(run.calculator().State().memory_prompt, MemoryPrompt::kFirst);
 }

@@ -10,28 +10,6 @@
 namespace tallywick::testing {
 namespace {
 
-// The characters of a screen row (from 1) in columns `from` to `from + count - 1`,
-// counted as the terminal shows them: one UTF-8 character per column.
-std::string Columns(const Lines& lines, int row, int from, int count) {
-  if (row > static_cast<int>(lines.size())) return "";
-  const std::string& line = lines[row - 1];
-  std::string text;
-  int column = 0;
-  for (std::size_t i = 0; i < line.size();) {
-    std::size_t length = 1;
-    const auto lead = static_cast<unsigned char>(line[i]);
-    if (lead >= 0xF0) length = 4;
-    else if (lead >= 0xE0) length = 3;
-    else if (lead >= 0xC0) length = 2;
-    ++column;
-    if (column >= from && column < from + count) text += line.substr(i, length);
-    i += length;
-  }
-  // capture-pane drops trailing blanks.
-  const int shown = std::max(0, std::min(count, column - from + 1));
-  return text + std::string(count - shown, ' ');
-}
-
 class CalculatorOnATerminal : public ::testing::Test {
  protected:
   CalculatorOnATerminal() : session(PaneCommand("xterm-256color", ShellQuote(TALLYWICK_PATH))) {}
@@ -45,7 +23,7 @@ class CalculatorOnATerminal : public ::testing::Test {
   // Waits until the columns hold `text`.
   bool WaitForText(int row, int column, const std::string& text) {
     return session.WaitForScreen([&](const Lines& lines) {
-      return Columns(lines, row, column, static_cast<int>(text.size())) == text;
+      return PaneColumns(lines, row, column, static_cast<int>(text.size())) == text;
     });
   }
 
@@ -68,8 +46,8 @@ TEST_F(CalculatorOnATerminal, ATypicalCalculation) {
   ASSERT_TRUE(WaitForText(5, 9, "  10.")) << session.Dump();
   // The rows below the memories may still be on their way.
   EXPECT_TRUE(session.WaitForScreen([](const Lines& lines) {
-    return Columns(lines, 21, 52, 6) == " 10.  " && Columns(lines, 15, 52, 5) == " 0.  " &&
-           Columns(lines, 9, 52, 5) == " 2.  ";
+    return PaneColumns(lines, 21, 52, 6) == " 10.  " && PaneColumns(lines, 15, 52, 5) == " 0.  " &&
+           PaneColumns(lines, 9, 52, 5) == " 2.  ";
   })) << session.Dump();
   session.SendKeys({"BTab"});
   ASSERT_TRUE(WaitForText(5, 9, "0.   ")) << session.Dump();
@@ -80,7 +58,7 @@ TEST_F(CalculatorOnATerminal, DivisionByZeroShowsItsMessageInReverse) {
   ASSERT_TRUE(WaitForText(18, 52, " Division by Zero ")) << session.Dump();
   // The typed 0 stays in the X field, below the message.
   ASSERT_TRUE(session.WaitForScreen([](const Lines& lines) {
-    return Columns(lines, 21, 52, 3) == " 0 " && Columns(lines, 15, 52, 4) == " 5. ";
+    return PaneColumns(lines, 21, 52, 3) == " 0 " && PaneColumns(lines, 15, 52, 4) == " 5. ";
   })) << session.Dump();
   // The message is drawn in reverse video over the normal colours (black on
   // light grey, and still highlighted where the terminal shows no colours).

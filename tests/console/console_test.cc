@@ -37,6 +37,10 @@ struct FitCase {
 void PrintTo(const FitCase& c, std::ostream* os) {
   *os << c.length << " characters from column " << c.column;
 }
+// Length79FromColumn48
+std::string FitCaseName(const ::testing::TestParamInfo<FitCase>& info) {
+  return "Length" + std::to_string(info.param.length) + "FromColumn" + std::to_string(info.param.column);
+}
 
 class WriteTextFit : public ConsoleTest, public ::testing::WithParamInterface<FitCase> {};
 
@@ -59,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{1, 79, 1, 1, 1, 80},    // from column 1: ends in column 79
                       FitCase{48, 33, 1, 48, 1, 81},  // fits exactly: stands past the row
                       FitCase{48, 34, 2, 1, 2, 35},   // one too many
-                      FitCase{1, 100, 1, 1, 2, 21})); // longer than a row: wraps
+                      FitCase{1, 100, 1, 1, 2, 21}),  // longer than a row: wraps
+    FitCaseName);
 
 TEST_F(ConsoleTest, ACharacterAfterColumn80GoesToTheNextRow) {
   console.MoveCursor(3, 80);
@@ -99,9 +104,9 @@ TEST_F(ConsoleTest, WriteSpacesIgnoresTheFitRule) {
 
 TEST_F(ConsoleTest, WritesUseTheCurrentColours) {
   console.MoveCursor(1, 1);
-  console.SetColours(0, 7);
+  console.SetColours(kReverseColours);
   console.WriteText("ab");
-  console.SetColours(15, 0);
+  console.SetColours(kBrightColours);
   console.WriteText("c");
   const Page& page = console.PageCells(0);
   EXPECT_EQ(page[CellIndex(1, 1)].attribute, kReverseAttribute);
@@ -112,7 +117,7 @@ TEST_F(ConsoleTest, WritesUseTheCurrentColours) {
 
 TEST_F(ConsoleTest, ClearPageFillsInTheCurrentColoursAndHomesThePosition) {
   console.MoveCursor(10, 10);
-  console.SetColours(0, 7);
+  console.SetColours(kReverseColours);
   console.ClearPage();
   EXPECT_EQ(console.CursorRow(), 1);
   EXPECT_EQ(console.CursorColumn(), 1);
@@ -151,8 +156,8 @@ TEST_F(ConsoleTest, ArgumentsOutOfRangeRaiseIllegalOperation) {
   expect_illegal([&] { console.MoveCursor(1, 1, 2); });
   expect_illegal([&] { console.SetPages(4, 0); });
   expect_illegal([&] { console.SetPages(0, -1); });
-  expect_illegal([&] { console.SetColours(32, 0); });
-  expect_illegal([&] { console.SetColours(7, 8); });
+  expect_illegal([&] { console.SetColours({32, 0}); });
+  expect_illegal([&] { console.SetColours({7, 8}); });
   expect_illegal([&] { console.ReadCharAt(25, 0); });
   expect_illegal([&] { console.EnableKeyTrap(11); });
   expect_illegal([&] { console.SetFunctionKeyText(1, std::string(16, 'a')); });

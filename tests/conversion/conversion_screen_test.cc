@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/conversion/conversion_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/page_golden.h"
 
 namespace tallywick {
@@ -15,7 +16,7 @@ TEST(ConversionScreen, TheTemplateMatchesItsGoldenPage) {
   Console console(backend);
   Conversion conversion(console);
   console.SetPages(ConversionPage, 0);
-  console.SetColours(7, 0);
+  console.SetColours(kNormalColours);
   conversion.DrawConversionScreen();
   EXPECT_TRUE(testing::MatchesGoldenPage(console.PageCells(ConversionPage), TALLYWICK_CONVERSION_GOLDEN_DIR "/template.txt"));
   EXPECT_EQ(console.CurrentAttribute(), kNormalAttribute);
@@ -46,6 +47,7 @@ struct FieldCase {
 };
 
 void PrintTo(const FieldCase& c, std::ostream* os) { *os << '"' << c.text << "\" written as \"" << c.written << '"'; }
+std::string FieldCaseName(const ::testing::TestParamInfo<FieldCase>& info) { return testing::TextName(info.param.text); }
 
 class DecimalField : public ConversionFixture, public ::testing::WithParamInterface<FieldCase> {};
 
@@ -63,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, DecimalField, ::testing::Values(
     FieldCase{"65535", " 65,535."}, FieldCase{"1048575", " 1,048,575."},
     FieldCase{" 1048575", "  1,048,575."}, FieldCase{"-1", " -1."},
     FieldCase{"-32768", " -32,768."}, FieldCase{"- 255", "   -255."}, FieldCase{"-", " 0."},
-    FieldCase{"-0", "  0."}, FieldCase{"", ""}));
+    FieldCase{"-0", "  0."}, FieldCase{"", ""}), FieldCaseName);
 
 class OctalField : public ConversionFixture, public ::testing::WithParamInterface<FieldCase> {};
 
@@ -79,7 +81,7 @@ TEST_P(OctalField, WrittenFromColumn51) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, OctalField, ::testing::Values(
     FieldCase{"17", " 17."}, FieldCase{"177777", " 177,777."},
-    FieldCase{"3777777", " 3,777,777."}, FieldCase{"0017", "    17."}, FieldCase{"", ""}));
+    FieldCase{"3777777", " 3,777,777."}, FieldCase{"0017", "    17."}, FieldCase{"", ""}), FieldCaseName);
 
 TEST_F(ConversionFixture, BinaryAndHexFieldsShowTheirTextsUnchanged) {
   ConversionState& state = conversion.State();

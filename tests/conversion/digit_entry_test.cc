@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "keys/key_code.h"
-#include "conversion/conversion_tables.h"
 #include "tests/conversion/conversion_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace tallywick {
 namespace {
@@ -78,12 +78,11 @@ TEST_F(ConversionFixture, TwentyBinaryDigitsReachColumn78) {
 // --- prompts -------------------------------------------------------------------
 
 struct PromptCase {
+  const char* name;
   char choice;
   int column;
-  int prompt;
+  std::string_view prompt;
 };
-
-void PrintTo(const PromptCase& c, std::ostream* os) { *os << "choice " << c.choice; }
 
 class EntryPromptTest : public ConversionFixture, public ::testing::WithParamInterface<PromptCase> {};
 
@@ -92,22 +91,25 @@ TEST_P(EntryPromptTest, StandsOnRow10) {
   const PromptCase& c = GetParam();
   Run(std::string(1, c.choice));
   const std::string row = Text(10, 1, 80);
-  const std::string expected = "\xB3" + std::string(c.column - 2, ' ') +
-                               std::string(EntryPrompt[c.prompt]) +
-                               std::string(79 - c.column - 44, ' ') + "\xB3 ";
+  const std::string expected = "\xB3" + std::string(c.column - 2, ' ') + std::string(c.prompt) +
+                               std::string(79 - c.column - c.prompt.size(), ' ') + "\xB3 ";
   EXPECT_EQ(row, expected);
   for (int col = 2; col <= 78; ++col) ASSERT_EQ(AttributeAt(10, col), kNormalAttribute) << col;
 }
 
 INSTANTIATE_TEST_SUITE_P(All, EntryPromptTest, ::testing::Values(
-    PromptCase{'1', 12, 0}, PromptCase{'2', 12, 1}, PromptCase{'3', 11, 2}, PromptCase{'4', 12, 3}));
+    PromptCase{"Decimal", '1', 12, "Enter Decimal Number (-32,768 to 1,048,575)."},
+    PromptCase{"Hexadecimal", '2', 12, "Enter Hexadecimal Number (0 to FFFFF). . . ."},
+    PromptCase{"Binary", '3', 11, "Enter Binary Number (20 Digits Max). . . . ."},
+    PromptCase{"Octal", '4', 12, "Enter Octal Number (0 to 3,777,777). . . . ."}),
+    testing::ByCaseName());
 
 // --- Backspace and Enter -----------------------------------------------------------
 
 TEST_F(ConversionFixture, BackspaceInADecimalEntryBlanksTheWholeEcho) {
   Run("1-12345" + kBackspace);
   EXPECT_EQ(Text(10, 56, 77), Padded(" -1,234.", 22));
-  EXPECT_EQ(conversion.Entry().text, "-1234");
+  EXPECT_EQ(conversion.Entry().conv_entry_text, "-1234");
 }
 
 TEST_F(ConversionFixture, BackspaceInAnOctalEntryBlanksTheWholeEcho) {
@@ -118,7 +120,7 @@ TEST_F(ConversionFixture, BackspaceInAnOctalEntryBlanksTheWholeEcho) {
 TEST_F(ConversionFixture, BackspaceInAHexEntryErasesTheLastCharacter) {
   Run("2abc" + kBackspace + "d");
   EXPECT_EQ(Text(10, 56, 77), Padded("abd", 22));
-  EXPECT_EQ(conversion.Entry().text, "abd");
+  EXPECT_EQ(conversion.Entry().conv_entry_text, "abd");
 }
 
 TEST_F(ConversionFixture, BackspaceInABinaryEntryRegroups) {
@@ -144,7 +146,7 @@ class AbandonedEntry : public ConversionFixture, public ::testing::WithParamInte
 
 TEST_P(AbandonedEntry, ReturnsToTheMenu) {
   Run("1255" + kEnter + GetParam().keys);
-  EXPECT_EQ(conversion.Entry().mode, EntryMode::kMenuChoice);
+  EXPECT_EQ(conversion.Entry().conv_entry_mode, EntryMode::kMenuChoice);
   EXPECT_EQ(Text(10, 11, 77), std::string(21, ' ') + " Enter Choice " + std::string(32, ' '));
   const ConversionState& state = conversion.State();
   EXPECT_EQ(state.decimal_text, "");
@@ -192,13 +194,19 @@ TEST_F(ConversionFixture, CtrlCAndExtendedKeysAreIgnoredWithoutASound) {
   backend.Type({ExtendedKey(scan::kLeft), ExtendedKey(scan::kF1 + 1)});
   Run();
   EXPECT_EQ(backend.Beeps(), 0);
-  EXPECT_EQ(conversion.Entry().text, "12");
+  EXPECT_EQ(conversion.Entry().conv_entry_text, "12");
   EXPECT_EQ(Text(10, 56, 59), " 12.");
 }
 
 // --- Esc -------------------------------------------------------------------------
 
-class EscapeKey : public ConversionFixture, public ::testing::WithParamInterface<std::string> {};
+// Where Esc is pressed: the keys typed before it.
+struct EscapePlace {
+  const char* name;
+  std::string keys;
+};
+
+class EscapeKey : public ConversionFixture, public ::testing::WithParamInterface<EscapePlace> {};
 
 // Esc clears page 0, shows it and ends the program normally.
 TEST_P(EscapeKey, EndsTheProgramOnAClearedPage0) {
@@ -206,13 +214,17 @@ TEST_P(EscapeKey, EndsTheProgramOnAClearedPage0) {
   console.MoveCursor(5, 5);
   console.WriteText("left on page 0");
   console.SetPages(ConversionPage, ConversionPage);
-  EXPECT_EQ(Run(GetParam() + kEscape + "1"), 0);
+  EXPECT_EQ(Run(GetParam().keys + kEscape + "1"), 0);
   EXPECT_EQ(console.ActivePage(), 0);
   EXPECT_EQ(console.VisiblePage(), 0);
   EXPECT_EQ(console.PageCells(0), Page{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Anywhere, EscapeKey, ::testing::Values("", "1", "112", "2f", "31", "47"));
+INSTANTIATE_TEST_SUITE_P(Anywhere, EscapeKey, ::testing::Values(
+    EscapePlace{"AtTheMenu", ""}, EscapePlace{"InAnEmptyDecimalEntry", "1"},
+    EscapePlace{"InADecimalEntry", "112"}, EscapePlace{"InAHexEntry", "2f"},
+    EscapePlace{"InABinaryEntry", "31"}, EscapePlace{"InAnOctalEntry", "47"}),
+    testing::ByCaseName());
 
 // --- F10 ---------------------------------------------------------------------------
 
@@ -239,7 +251,12 @@ TEST_F(ConversionFixture, F10DuringAnEntryDropsIt) {
 
 // --- the message line ----------------------------------------------------------
 
-class MessageBlanking : public ConversionFixture, public ::testing::WithParamInterface<std::string> {
+struct BlankingKey {
+  const char* name;
+  std::string key;
+};
+
+class MessageBlanking : public ConversionFixture, public ::testing::WithParamInterface<BlankingKey> {
  protected:
   // A message as the error trap leaves it: marks from column 2 to 70.
   void ShowMessage() {
@@ -257,13 +274,16 @@ TEST_P(MessageBlanking, ByTheNextOrdinaryKey) {
   Run();
   EXPECT_EQ(Text(21, 2, 70), std::string(69, 'X')) << "extended keys leave it";
   EXPECT_TRUE(conversion.conv_error_shown);
-  Run(GetParam());
+  Run(GetParam().key);
   EXPECT_EQ(Text(21, 2, 70), std::string(64, ' ') + "XXXXX");
   EXPECT_FALSE(conversion.conv_error_shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(AnyCharacter, MessageBlanking,
-                         ::testing::Values("1", "x", kEnter, kBackspace, kCtrlC, kEscape));
+                         ::testing::Values(BlankingKey{"Digit", "1"}, BlankingKey{"Letter", "x"},
+                                           BlankingKey{"Enter", kEnter}, BlankingKey{"Backspace", kBackspace},
+                                           BlankingKey{"CtrlC", kCtrlC}, BlankingKey{"Esc", kEscape}),
+                         testing::ByCaseName());
 
 }  // namespace
 }  // namespace tallywick

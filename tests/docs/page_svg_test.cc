@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace tallywick {
@@ -58,6 +59,9 @@ struct GlyphCase {
 };
 
 void PrintTo(const GlyphCase& c, std::ostream* os) { *os << "code " << static_cast<int>(c.code); }
+std::string GlyphCaseName(const ::testing::TestParamInfo<GlyphCase>& info) {
+  return "Code" + std::to_string(info.param.code);  // Code196
+}
 
 class PageSvgGlyphTest : public ::testing::TestWithParam<GlyphCase> {};
 
@@ -79,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, PageSvgGlyphTest,
                                            GlyphCase{253, "\u00B2"}, GlyphCase{241, "\u00B1"},
                                            GlyphCase{'&', "&amp;"}, GlyphCase{'<', "&lt;"},
                                            GlyphCase{'>', "&gt;"}, GlyphCase{' ', ""}, GlyphCase{0, ""},
-                                           GlyphCase{255, ""}));
+                                           GlyphCase{255, ""}),
+                         GlyphCaseName);
 
 struct ColourCase {
   std::uint8_t attribute;
@@ -89,6 +94,11 @@ struct ColourCase {
 
 void PrintTo(const ColourCase& c, std::ostream* os) {
   *os << "attribute " << std::hex << std::showbase << static_cast<int>(c.attribute);
+}
+std::string ColourCaseName(const ::testing::TestParamInfo<ColourCase>& info) {
+  char name[16];
+  std::snprintf(name, sizeof name, "Attribute0x%02X", static_cast<unsigned>(info.param.attribute));  // Attribute0x07
+  return name;
 }
 
 class PageSvgColourTest : public ::testing::TestWithParam<ColourCase> {};
@@ -115,10 +125,11 @@ INSTANTIATE_TEST_SUITE_P(Attributes, PageSvgColourTest,
                          ::testing::Values(ColourCase{kNormalAttribute, "#AAAAAA", ""},
                                            ColourCase{kReverseAttribute, "#000000", "#AAAAAA"},
                                            ColourCase{kBrightAttribute, "#FFFFFF", ""},
-                                           ColourCase{MakeAttribute(1, 4), "#0000AA", "#AA0000"},
-                                           ColourCase{MakeAttribute(14, 6), "#FFFF55", "#AA5500"},
+                                           ColourCase{MakeAttribute({1, 4}), "#0000AA", "#AA0000"},
+                                           ColourCase{MakeAttribute({14, 6}), "#FFFF55", "#AA5500"},
                                            // the blink bit changes nothing
-                                           ColourCase{MakeAttribute(7 + 16, 0), "#AAAAAA", ""}));
+                                           ColourCase{MakeAttribute({7 + 16, 0}), "#AAAAAA", ""}),
+                         ColourCaseName);
 
 TEST(PageSvgTest, TheTitleIsEscapedText) {
   const std::string svg = PageSvg(BlankPage(), "M1 & M2 <\u00B1>");

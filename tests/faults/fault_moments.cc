@@ -46,7 +46,7 @@ constexpr std::size_t kRedrawsToStall = 1024 * 1024;
 
 ::testing::AssertionResult TooSmall(PtyProgram& run) {
   run.Resize(40, 10);
-  if (run.WaitForText("needs a terminal of 80 x 25") && WaitUntilWaitingForKey(run)) return ::testing::AssertionSuccess();
+  if (run.WaitForText("needs a terminal of 80 x 24") && WaitUntilWaitingForKey(run)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "no notice: " << run.Output();
 }
 

@@ -34,8 +34,10 @@ TEST(ResizeFault, AnEntrySurvivesATerminalTooSmallAndBack) {
   const Lines before = session.Screen();
 
   session.Resize(40, 10);
-  ASSERT_TRUE(session.WaitForRowToBe(1, "Tallywick needs a terminal of 80 x 25.")) << session.Dump();
-  EXPECT_TRUE(session.WaitForRowToBe(2, "Please make this one larger.")) << session.Dump();
+  ASSERT_TRUE(session.WaitForScreen([](const Lines& screen) {
+    return JoinedRows(screen) ==
+           "Tallywick needs a terminal of 80 x 24 or more; this one is 40 x 10. Please make it larger.";
+  })) << session.Dump();
   session.SendKeys({"3"});
   session.Resize(80, 25);
   // Drawn whole again, as before the resize: the 3 was dropped.  (Text only: a

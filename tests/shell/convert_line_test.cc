@@ -10,6 +10,7 @@
 #include "conversion/result_lines.h"
 #include "shell/shell_lines.h"
 #include "tests/shell/scripted_screens.h"
+#include "tests/support/case_name.h"
 
 namespace tallywick {
 namespace {
@@ -84,7 +85,7 @@ const ConvertCase kConvertCases[] = {
 };
 
 std::string CaseName(const ::testing::TestParamInfo<ConvertCase>& info) {
-  return LineName(info.param.value) + (info.param.complement ? "_complement" : "");
+  return testing::TextName(info.param.value) + (info.param.complement ? "_complement" : "");
 }
 
 class ConvertLineTest : public ::testing::TestWithParam<ConvertCase> {};

@@ -11,6 +11,7 @@
 #include "console/exit_status.h"
 #include "shell/shell_lines.h"
 #include "tests/shell/scripted_screens.h"
+#include "tests/support/case_name.h"
 
 namespace tallywick {
 namespace {
@@ -112,7 +113,7 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-std::string CaseName(const ::testing::TestParamInfo<RpnCase>& info) { return LineName(info.param.words); }
+std::string CaseName(const ::testing::TestParamInfo<RpnCase>& info) { return testing::TextName(info.param.words); }
 
 class RpnLineTest : public ::testing::TestWithParam<RpnCase> {};
 class RpnLineTestOnKeys : public ::testing::TestWithParam<RpnCase> {};

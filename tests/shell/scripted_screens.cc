@@ -28,27 +28,6 @@ std::string ScriptedScreens::ShownText(int row, int first, int last) const {
   return Trimmed(text);
 }
 
-std::string LineName(std::string_view line) {
-  if (line.empty()) return "empty";
-  std::string name;
-  for (char c : line) {
-    if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
-      name += c;
-    } else {
-      switch (c) {
-        case ' ': name += '_'; break;
-        case '+': name += "plus"; break;
-        case '-': name += "minus"; break;
-        case '*': name += "times"; break;
-        case '/': name += "over"; break;
-        case '.': name += "pt"; break;
-        default: name += "x"; break;
-      }
-    }
-  }
-  return name;
-}
-
 std::string PlainText(Double value) {
   std::string text = NumberText(value);
   if (!text.empty() && text[0] == ' ') text.erase(0, 1);

@@ -42,9 +42,6 @@ std::vector<Case> KeyedCases(const Case (&cases)[N]) {
   return keyed;
 }
 
-// A test name for a line: "2 3 +" is "2_3_plus".
-std::string LineName(std::string_view line);
-
 // The number text without the blank of the sign position: " 16" is "16".
 std::string PlainText(Double value);
 

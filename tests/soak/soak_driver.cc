@@ -185,7 +185,7 @@ void SoakDriver::PlanCalculatorError() {
 // From the menu (Enter ends an entry first): out of range, too few binary
 // digits, outside the two's complement range.
 void SoakDriver::PlanConversionError() {
-  if (program_.conversion().Entry().mode != EntryMode::kMenuChoice) Plan(kEnter);
+  if (program_.conversion().Entry().conv_entry_mode != EntryMode::kMenuChoice) Plan(kEnter);
   switch (Pick(4)) {
     case 0: PlanText("12000000"); Plan(kEnter, Expect::kError); break;
     case 1: PlanText("3101"); Plan(kEnter, Expect::kError); break;

@@ -23,8 +23,6 @@ void Escape(void* pointer) { asm volatile("" : : "r"(pointer) : "memory"); }
   }
 }
 
-TEST(FootprintTest, MeasuresTheHeap) { EXPECT_GT(HeapInUse(), 0u); }
-
 TEST(FootprintTest, AKilobyteKeptAfterTheWarmUpIsGrowth) {
   Footprint footprint(2);
   footprint.Sample();

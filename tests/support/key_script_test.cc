@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@ namespace tallywick::testing {
 namespace {
 
 struct ScriptCase {
+  const char* name;
   std::string script;
   std::vector<KeyCode> keys;
 };
@@ -26,18 +29,19 @@ TEST_P(KeyScriptTest, GivesTheKeysInOrder) { EXPECT_EQ(ParseKeyScript(GetParam()
 INSTANTIATE_TEST_SUITE_P(
     Scripts, KeyScriptTest,
     ::testing::Values(
-        ScriptCase{"", {}}, ScriptCase{"  \n", {}},
-        ScriptCase{"12.5+", {"1", "2", ".", "5", "+"}},
-        ScriptCase{"1 2", {"1", "2"}},
-        ScriptCase{"<Enter><Esc><Tab><Backspace>", {"\r", "\x1b", "\t", "\b"}},
-        ScriptCase{"<Space><lt>>", {" ", "<", ">"}},
-        ScriptCase{"<F1> <F10> <Shift-F2> <Ctrl-F3> <Alt-F4> <Alt-F10>",
+        ScriptCase{"Empty", "", {}}, ScriptCase{"BlanksOnly", "  \n", {}},
+        ScriptCase{"Characters", "12.5+", {"1", "2", ".", "5", "+"}},
+        ScriptCase{"BlanksBetweenCharacters", "1 2", {"1", "2"}},
+        ScriptCase{"ControlKeyNames", "<Enter><Esc><Tab><Backspace>", {"\r", "\x1b", "\t", "\b"}},
+        ScriptCase{"SpaceAndAngleBrackets", "<Space><lt>>", {" ", "<", ">"}},
+        ScriptCase{"FunctionKeysWithModifiers", "<F1> <F10> <Shift-F2> <Ctrl-F3> <Alt-F4> <Alt-F10>",
                    {ExtendedKey(59), ExtendedKey(68), ExtendedKey(85), ExtendedKey(96), ExtendedKey(107),
                     ExtendedKey(113)}},
-        ScriptCase{"<Shift-Tab><Delete>", {ExtendedKey(15), ExtendedKey(83)}},
-        ScriptCase{"<Ctrl-C>", {"\x03"}},
-        ScriptCase{"<scan 72><scan 133><char 0><char 255>",
-                   {ExtendedKey(72), ExtendedKey(133), CharacterKey('\0'), CharacterKey('\xFF')}}));
+        ScriptCase{"ShiftTabAndDelete", "<Shift-Tab><Delete>", {ExtendedKey(15), ExtendedKey(83)}},
+        ScriptCase{"CtrlC", "<Ctrl-C>", {"\x03"}},
+        ScriptCase{"ScanCodesAndCharacterCodes", "<scan 72><scan 133><char 0><char 255>",
+                   {ExtendedKey(72), ExtendedKey(133), CharacterKey('\0'), CharacterKey('\xFF')}}),
+    ByCaseName());
 
 TEST(KeyScriptTest, RefusesWhatItCannotRead) {
   for (const char* script : {"<Nothing>", "<Enter", "1 <F1", "<>", "<enter>", "<scan 256>", "<scan >", "<scan 7x>",

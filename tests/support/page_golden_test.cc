@@ -37,8 +37,8 @@ TEST(PageGoldenTest, NamesTheTextAndTheAttributeLineOfACellThatDiffers) {
 // Both colours render as '?'; the cells still differ.
 TEST(PageGoldenTest, TwoUncommonColoursAreTwoColours) {
   Page expected = BlankPage(), actual = BlankPage();
-  expected[CellIndex(7, 9)].attribute = MakeAttribute(14, 1);
-  actual[CellIndex(7, 9)].attribute = MakeAttribute(12, 1);
+  expected[CellIndex(7, 9)].attribute = MakeAttribute({14, 1});
+  actual[CellIndex(7, 9)].attribute = MakeAttribute({12, 1});
   const ::testing::AssertionResult result = SamePage(actual, expected);
   ASSERT_FALSE(result);
   EXPECT_NE(std::string(result.message()).find("row 7 column 9"), std::string::npos) << result.message();

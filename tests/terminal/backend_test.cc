@@ -154,7 +154,10 @@ TEST_F(RecordedKeyshow, ContinueAfterAnUncatchableStopRestoresRawModeAndScreen) 
 TEST_F(RecordedKeyshow, ATerminalTooSmallShowsANoticeAndDropsKeys) {
   Start("xterm-256color");
   session_->Resize(60, 20);
-  ASSERT_TRUE(session_->WaitForRowToBe(1, "Tallywick needs a terminal of 80 x 25.")) << session_->Dump();
+  ASSERT_TRUE(session_->WaitForScreen([](const Lines& screen) {
+    return JoinedRows(screen) ==
+           "Tallywick needs a terminal of 80 x 24 or more; this one is 60 x 20. Please make it larger.";
+  })) << session_->Dump();
   session_->SendKeys({"a"});
   session_->SendKeys({"F1"});
   session_->Resize(80, 25);

@@ -38,11 +38,11 @@ void WriteAt(Console& console, int row, const std::string& text) {
 void DrawSamples(Console& console) {
   console.MoveCursor(3, 1);
   console.WriteText("NORMAL ");
-  console.SetColours(0, 7);
+  console.SetColours(kReverseColours);
   console.WriteText("REVERSE");
-  console.SetColours(15, 0);
+  console.SetColours(kBrightColours);
   console.WriteText(" BRIGHT");
-  console.SetColours(7, 0);
+  console.SetColours(kNormalColours);
   // Box corners and lines, double and single, then ± ► ◄ ↑ → ← √ ⁿ ².
   const char sample[] = {'\xC9', '\xCD', '\xBB', '\xBA', '\xDA', '\xC4', '\xBF', '\xB3',
                          '\xF1', '\x10', '\x11', '\x18', '\x1A', '\x1B', '\xFB', '\xFC',

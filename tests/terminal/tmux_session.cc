@@ -66,12 +66,41 @@ std::string TermTestName(std::string_view term) {
   return name;
 }
 
+std::string JoinedRows(const Lines& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    if (line.empty()) continue;
+    if (!text.empty()) text += ' ';
+    text += line;
+  }
+  return text;
+}
+
 std::string PaneCommand(std::string_view term, std::string_view command, std::string_view lang) {
   return "exec env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u ESCDELAY TERM=" + std::string(term) +
          " LANG=" + std::string(lang) + " " + std::string(command);
 }
 
-TmuxSession::TmuxSession(const std::string& shell_command)
+std::string PaneColumns(const Lines& lines, int row, int from, int count) {
+  if (row > static_cast<int>(lines.size())) return std::string(static_cast<std::size_t>(count), ' ');
+  const std::string& line = lines[row - 1];
+  std::string text;
+  int column = 0;
+  for (std::size_t i = 0; i < line.size();) {
+    std::size_t length = 1;
+    const auto lead = static_cast<unsigned char>(line[i]);
+    if (lead >= 0xF0) length = 4;
+    else if (lead >= 0xE0) length = 3;
+    else if (lead >= 0xC0) length = 2;
+    ++column;
+    if (column >= from && column < from + count) text += line.substr(i, length);
+    i += length;
+  }
+  const int shown = std::max(0, std::min(count, column - from + 1));
+  return text + std::string(static_cast<std::size_t>(count - shown), ' ');
+}
+
+TmuxSession::TmuxSession(const std::string& shell_command, int columns, int rows)
     : socket_(UniqueName()),
       config_((std::filesystem::temp_directory_path() / (socket_ + ".conf")).string()) {
   std::ofstream(config_) << "set -g status off\n"
@@ -79,7 +108,7 @@ TmuxSession::TmuxSession(const std::string& shell_command)
                             "set -g remain-on-exit on\n"
                             "set -g default-shell /bin/sh\n";
   const std::string reply =
-      Tmux({"new-session", "-d", "-x", "80", "-y", "25", "-s", "test", shell_command});
+      Tmux({"new-session", "-d", "-x", std::to_string(columns), "-y", std::to_string(rows), "-s", "test", shell_command});
   socket_path_ = Format("#{socket_path}");
   if (socket_path_.empty()) throw std::runtime_error("tmux did not start: " + reply);
 }

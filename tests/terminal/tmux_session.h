@@ -1,5 +1,5 @@
 // A tmux server of its own (its own socket, so tests can run in parallel)
-// with one 80x25 pane running a command, for tests on a real terminal.
+// with one pane (80x25 unless told otherwise) running a command, for tests on a real terminal.
 // Every wait polls with a deadline.
 #pragma once
 
@@ -29,12 +29,21 @@ std::string PaneCommand(std::string_view term, std::string_view command,
 // A terminal type as a test's name: "xterm-256color" is "xterm_256color".
 std::string TermTestName(std::string_view term);
 
+// The characters of a screen row (from 1) in columns `from` to
+// `from + count - 1`, counted as the terminal shows them: one UTF-8 character
+// per column, and the blanks capture-pane drops at the end of a row put back.
+std::string PaneColumns(const Lines& lines, int row, int from, int count);
+
+// The rows' text run together, one blank between rows and the blank rows
+// left out: a notice wrapped to the window's width reads as one sentence.
+std::string JoinedRows(const Lines& lines);
+
 class TmuxSession {
  public:
-  // Starts the server with `shell_command` in the pane.  The status line is
-  // off (the pane has all 25 rows), tmux passes a lone Esc on at once
+  // Starts the server with `shell_command` in a pane of `columns` x `rows`.
+  // The status line is off (the pane has all the rows), tmux passes a lone Esc on at once
   // (escape-time 0), and the pane stays when its program ends.
-  explicit TmuxSession(const std::string& shell_command);
+  explicit TmuxSession(const std::string& shell_command, int columns = 80, int rows = 25);
   ~TmuxSession();
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;

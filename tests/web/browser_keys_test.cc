@@ -21,6 +21,22 @@ TEST(BrowserKeys, EachPressOfTheTableGivesItsKeyCode) {
   }
 }
 
+// One decoder serves every press, and a press is one key: bytes its first key
+// leaves (a key value no browser sends: a broken UTF-8 lead before "A") are
+// dropped, not typed before the next press.
+TEST(BrowserKeys, NothingOfOnePressReachesTheNext) {
+  const BrowserKey broken{"\xC3" "A"};
+  ASSERT_EQ(XtermBytesFor(broken), "\xC3" "A");
+  EXPECT_TRUE(KeyCodeFor(broken).has_value());
+  const std::optional<KeyCode> next = KeyCodeFor({"1"});
+  ASSERT_TRUE(next);
+  EXPECT_EQ(KeyNotation(*next), "49");
+  const std::optional<KeyCode> escape = KeyCodeFor({"Escape"});
+  ASSERT_TRUE(escape);
+  EXPECT_EQ(KeyNotation(*escape), "27");
+  EXPECT_EQ(KeyNotation(*KeyCodeFor({"2"})), "50") << "the lone ESC was a whole key";
+}
+
 // Ctrl with the characters xterm turns into control codes, and with one it
 // leaves alone.
 TEST(BrowserKeys, CtrlMakesTheControlCodesXtermMakes) {

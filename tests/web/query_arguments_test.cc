@@ -37,5 +37,18 @@ TEST(QueryArguments, TheAddressChoosesTheStartModeAsTheCommandLineDoes) {
   EXPECT_EQ(parse("?colour=blue").error, "unknown option '--colour=blue'");
 }
 
+// Each option the page's help names is one its address takes (N stands for
+// a value).
+TEST(QueryArguments, EachOptionOfThePagesHelpIsTaken) {
+  for (const AddressOption& option : kAddressOptions) {
+    std::string field(option.field);
+    if (const std::size_t value = field.find("=N"); value != std::string::npos) field.replace(value, 2, "=0x3D");
+    const auto arguments = ArgumentsFromQuery("?" + field);
+    const ParsedOptions parsed = ParseOptions(std::vector<std::string_view>(arguments.begin(), arguments.end()));
+    EXPECT_NE(parsed.action, ParsedOptions::Action::kError) << field << ": " << parsed.error;
+    EXPECT_NE(parsed.action, ParsedOptions::Action::kShell) << field;
+  }
+}
+
 }  // namespace
 }  // namespace tallywick
