@@ -2,7 +2,7 @@
 // manual page's check.
 #pragma once
 
-#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,28 +13,26 @@
 
 namespace tallywick {
 
+// What the options of a command line chose before their combinations are
+// checked (options.cc): each row of the table writes its part.
+struct OptionChoices;
+
 struct OptionSpec {
   std::string_view name;        // "--equipment-byte"
   std::string_view argument;    // "N", or empty for a flag
   std::string_view help;        // one line for --help
   std::string_view short_name;  // "-r", or empty
+  // What the option does: records its choice (`value` is empty for a flag,
+  // and for an optional value not given) and returns a usage error, or ""
+  // when the value is good.
+  std::string (*apply)(OptionChoices& choices, std::optional<std::string_view> value);
   // The value only in the form --name=VALUE; the option alone has none (so
   // that the next argument is never taken for it).
   bool value_optional = false;
 };
 
-inline constexpr std::array<OptionSpec, 10> kOptionTable = {{
-    {"--equipment-byte", "N", "start as a PC with equipment byte N (0-255 or 0x00-0xFF)", ""},
-    {"--single-page", "", "start in single-page mode (as --equipment-byte=0x6D)", ""},
-    {"--no-mouse", "", "no mouse reports: labels not clickable, nothing copied", ""},
-    {"--rpn", "WORDS", "run WORDS on the calculator and print X (- reads lines)", "-r"},
-    {"--stack", "", "with --rpn: print the four stack levels and X", ""},
-    {"--convert", "VALUE", "print the four bases of VALUE (- reads lines)", "-c"},
-    {"--complement", "", "with --convert: also its 16-bit two's complement", ""},
-    {"--keep", "FILE", "keep the calculator's registers between runs (in FILE)", "", true},
-    {"--help", "", "show this help and exit", ""},
-    {"--version", "", "show the version and exit", ""},
-}};
+// Every option, one row each, in the order --help and the manual list them.
+extern const std::span<const OptionSpec> kOptionTable;
 
 // "-r, --rpn=WORDS", "--keep[=FILE]", "--help": an option as --help and the
 // manual show it.
@@ -52,6 +50,7 @@ struct ShellRequest {
   std::string argument;     // the words, the value, or "-"
   bool stack = false;       // --stack
   bool complement = false;  // --complement
+  bool plain = false;       // --plain: numbers as other programs read them
 };
 
 // --keep: where the calculator's registers are kept between runs.

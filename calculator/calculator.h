@@ -36,6 +36,22 @@ class Calculator {
   // raises kOutOfRange.
   void EnterValue(std::string_view text);
 
+  // --- the loop's steps for a caller without keys (the shell's words) -------
+  // What the loop does when a key arrives, without a key and without the
+  // redraw: the entry's rule for a digit or the point (false: the entry
+  // refuses it, where the entry step beeps), the lift a new number makes
+  // after each key the entry takes, and a key that closes the entry.
+  bool TakeEntryCharacter(char key);
+  void LiftForNewNumber();
+  // An operation key (no memory action): the number typed goes into X, the
+  // operation runs, the entry starts afresh.
+  void CloseWithOperation(KeyAction action);
+  // A memory key with its prompts answered: Clear Memory; Store or Recall of
+  // memory `number` (1 to 6); or with `op` (kAdd ...) memory arithmetic on it.
+  void CloseWithMemoryCommand(KeyAction command, KeyAction op, int number);
+  // An empty entry, no memory prompt: as the loop begins each pass.
+  void ResetEntry();
+
   // --- read-back -------------------------------------------------------------
   CalcRegisters& Registers() { return state_.registers; }
   const CalculatorState& State() const { return state_; }
@@ -70,10 +86,9 @@ class Calculator {
   enum class PassEnd { kRedraw, kRestart };
 
   // The loop (calculator_loop.cc).
-  void ResetEntry();
   PassEnd RunPass();
   void ReadEntry();
-  void LiftForNewNumber();
+  void TakeEntry();
   void EchoEntry();
   PassEnd Dispatch();
   void WriteXField(int column, const std::string& text, Double value);
@@ -84,7 +99,6 @@ class Calculator {
   // The entry step (entry_step.cc).
   void EntryStep();
   bool TakeKey(const KeyCode& key);
-  bool TakeEntryCharacter(char key);
   bool TakeDelete();
   void CloseEntry(KeyAction action);
 

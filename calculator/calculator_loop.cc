@@ -50,12 +50,23 @@ void Calculator::ResetEntry() {
 // One pass: keys until an operation key, then the operation.
 Calculator::PassEnd Calculator::RunPass() {
   ReadEntry();
+  TakeEntry();
+  return Dispatch();
+}
+
+// The number typed goes into X; an operation without one clears the lift flag.
+void Calculator::TakeEntry() {
   if (state_.entry_line.empty()) {
     state_.registers.lift_flag = false;
   } else {
     state_.registers.register_x = ReadNumber(state_.entry_line);
   }
-  return Dispatch();
+}
+
+void Calculator::CloseWithOperation(KeyAction action) {
+  TakeEntry();
+  OperationFor(action)(state_.registers);
+  ResetEntry();
 }
 
 void Calculator::ReadEntry() {
@@ -129,6 +140,7 @@ Calculator::PassEnd Calculator::Dispatch() {
 
 // X in the format of its text without the sign position.
 void Calculator::ShowX() {
+  if (!console_.Drawing()) return;
   const Double x = state_.registers.register_x;
   console_.MoveCursor(kXFieldRow, kXFieldColumn, 0);
   console_.WriteSpaces(kFieldWidth);

@@ -28,6 +28,23 @@ Calculator::PassEnd Calculator::MemoryCommand() {
   return RunMemoryPrompts();
 }
 
+void Calculator::CloseWithMemoryCommand(KeyAction command, KeyAction op, int number) {
+  TakeEntry();
+  if (command == KeyAction::kClearMemory) {
+    ClearMemory();
+  } else {
+    state_.memory_command = command;
+    state_.memory_op = op;
+    state_.memory_prompt = op == KeyAction::kNone ? MemoryPrompt::kFirst : MemoryPrompt::kSecond;
+    if (op == KeyAction::kNone) {
+      StoreOrRecall(number - 1);
+    } else {
+      MemoryArithmetic(number - 1);
+    }
+  }
+  ResetEntry();
+}
+
 void Calculator::ClearMemory() {
   for (int index = 0; index < 6; ++index) {
     state_.registers.memory_register[index] = Double();

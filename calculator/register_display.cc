@@ -9,6 +9,7 @@
 namespace tallywick {
 
 void Calculator::ShowStack() {
+  if (!console_.Drawing()) return;
   for (int level = 1; level <= 4; ++level) {
     const Double value = state_.registers.StackLevel(level);
     const std::string format = ChooseDisplayFormat(SignlessText(value));

@@ -102,6 +102,7 @@ void Console::PutCharacter(std::uint8_t code) {
 // A text that does not fit into the rest of the row starts at column 1 of
 // the next row, unless it already starts at column 1.
 void Console::WriteText(std::string_view text) {
+  if (!drawing_) return;
   const int length = static_cast<int>(text.size());
   if (column_ != 1 && column_ + length - 1 > kColumns) {
     column_ = 1;
@@ -126,6 +127,7 @@ void Console::WriteLine(std::string_view text) {
 
 void Console::WriteSpaces(int count) {
   CheckRange(count, 0, 1 << 30, kSiteWriteSpaces);
+  if (!drawing_) return;
   const int blanks = count % kColumns;
   if (blanks > 0 && row_ <= kRows && column_ + blanks - 1 <= kColumns) {  // within the row: no wrap, no scroll
     const int index = CellIndex(row_, column_);
@@ -140,6 +142,7 @@ void Console::WriteSpaces(int count) {
 
 // In the normal colours, as every screen clears, a copy of the blank page.
 void Console::ClearPage() {
+  if (!drawing_) return;
   if (attribute_ == kNormalAttribute) {
     pages_[active_] = kBlankPages[0];
   } else {
@@ -165,6 +168,7 @@ std::uint8_t Console::ReadCharAt(int row, int column) const {
 void Console::MarkZone(int row, int first_column, int last_column, const KeyCode& key,
                        ZoneGroup group) {
   CheckZone(row, first_column, last_column, key, group);
+  if (!drawing_) return;
   const Page& page = pages_[active_];
   while (last_column >= first_column && page[CellIndex(row, last_column)].code == ' ') --last_column;
   if (last_column < first_column) return;
@@ -201,7 +205,7 @@ KeyCode Console::KeyOf(const InputEvent& event) const {
 
 bool Console::KeepsCopyField(int row, int first_column, int last_column) const {
   CheckRun(row, first_column, last_column, kSiteMarkCopyField);
-  return copy_fields_kept_;
+  return copy_fields_kept_ && drawing_;
 }
 
 std::optional<std::string> Console::CopyTextAt(int row, int column) const {

@@ -36,6 +36,12 @@ class Console {
   int CursorRow() const { return row_; }
   int CursorColumn() const { return column_; }  // 81: standing past the row
   void SetColours(Colours colours);
+  // A console whose pages nobody reads (the shell's) draws nothing: while
+  // drawing is off, writing, clearing and marking zones and copy fields leave
+  // the pages, the zones, the copy fields and the output position as they
+  // are, and a screen may skip laying out what it would draw.  On by default.
+  void SetDrawing(bool on) { drawing_ = on; }
+  bool Drawing() const { return drawing_; }
 
   // --- writing and reading back (on the active page) ------------------------
   void WriteText(std::string_view text);
@@ -68,7 +74,7 @@ class Console {
   // What copying the whole active page gives, until the page is cleared.
   template <class Make>
   void SetScreenCopyText(Make&& text) {
-    if (copy_fields_kept_) screen_copy_texts_[active_] = CopyText(std::forward<Make>(text));
+    if (copy_fields_kept_ && drawing_) screen_copy_texts_[active_] = CopyText(std::forward<Make>(text));
   }
   // A console nobody copies from (the shell's, which shows nothing) keeps no
   // copy fields and no screen copy text: marking them then costs nothing.
@@ -122,7 +128,7 @@ class Console {
 
   void PutCharacter(std::uint8_t code);
   // Checks a copy field's run (raises when it leaves the page); false where
-  // this console keeps no copy fields.
+  // this console keeps no copy fields or draws nothing.
   bool KeepsCopyField(int row, int first_column, int last_column) const;
   // What was drawn there before goes with its zones and copy fields.
   void CellsWritten(int index, int count) {
@@ -139,6 +145,7 @@ class Console {
   int active_ = 0;
   int visible_ = 0;
   bool text_mode_selected_ = false;  // set by the first SetPages
+  bool drawing_ = true;
   int row_ = 1;
   int column_ = 1;
   std::uint8_t attribute_ = kNormalAttribute;

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Builds the four fuzz targets with clang (libFuzzer, AddressSanitizer,
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer,
 # UndefinedBehaviorSanitizer), replays each committed corpus, then runs a
 # fixed number of new inputs from a fixed seed, so that every run tries the
 # same inputs.  Exits non-zero on the first finding.
@@ -20,10 +20,11 @@ runs_key_decoder_fuzz=150000
 runs_numtext_fuzz=200000
 runs_program_fuzz=50000
 runs_register_file_fuzz=100000
+runs_shell_line_fuzz=100000
 
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTALLYWICK_FUZZ=ON -DTALLYWICK_WERROR="${TALLYWICK_WERROR:-OFF}" >/dev/null
-cmake --build "$build" -j "$jobs" --target key_decoder_fuzz numtext_fuzz program_fuzz register_file_fuzz
+cmake --build "$build" -j "$jobs" --target key_decoder_fuzz numtext_fuzz program_fuzz register_file_fuzz shell_line_fuzz
 
 # The same inputs every time: no reloading of the corpus while running (it
 # depends on the clock) and, where the system allows it, no address-space
@@ -35,7 +36,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 mkdir -p "$build/findings"
 
-for target in key_decoder_fuzz numtext_fuzz program_fuzz register_file_fuzz; do
+for target in key_decoder_fuzz numtext_fuzz program_fuzz register_file_fuzz shell_line_fuzz; do
   corpus=$root/fuzz/corpus/${target%_fuzz}
   binary=$build/fuzz/$target
   echo "== $target: replaying $(ls "$corpus" | wc -l) corpus inputs"

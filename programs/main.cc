@@ -1,10 +1,13 @@
 // tallywick: the program on a real terminal.
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +28,16 @@ using tallywick::RegisterKeeper;
 int Usage(const std::string& message) {
   std::fprintf(stderr, "tallywick: %s\nTry 'tallywick --help' for more information.\n", message.c_str());
   return tallywick::kExitUsage;
+}
+
+// --help and --version: the text on standard output, and a failed write
+// (a full disk, a closed stream) reported rather than taken for success.
+int Show(const std::string& text) {
+  errno = 0;
+  if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return tallywick::kExitNormal;
+  const int error = errno != 0 ? errno : EIO;
+  std::fprintf(stderr, "tallywick: cannot write to standard output: %s\n", std::strerror(error));
+  return tallywick::kExitFatalError;
 }
 
 // The keeper the ending-signal hook writes with, while the program runs.
@@ -64,11 +77,10 @@ int KeepAtEnd(RegisterKeeper& keeper, const tallywick::CalcRegisters& registers,
 
 int main(int argc, char** argv) {
   using namespace tallywick;
-  std::setlocale(LC_ALL, "");
   const ParsedOptions parsed = ParseOptions(std::vector<std::string_view>(argv + 1, argv + argc));
   switch (parsed.action) {
-    case ParsedOptions::Action::kShowHelp: std::fputs(HelpText().c_str(), stdout); return kExitNormal;
-    case ParsedOptions::Action::kShowVersion: std::printf("tallywick %s\n", kVersion.data()); return kExitNormal;
+    case ParsedOptions::Action::kShowHelp: return Show(HelpText());
+    case ParsedOptions::Action::kShowVersion: return Show("tallywick " + std::string(kVersion) + "\n");
     case ParsedOptions::Action::kError: return Usage(parsed.error);
     case ParsedOptions::Action::kShell: break;
     case ParsedOptions::Action::kRun: break;
@@ -93,8 +105,12 @@ int main(int argc, char** argv) {
     const int status = RunShell(parsed.shell, &registers);
     return KeepAtEnd(*keeper, registers.end.value_or(registers.start), status);
   }
+  // The terminal's character set, for ncurses; the shell modes and the
+  // texts above write ASCII alone and need no locale.
+  std::setlocale(LC_ALL, "");
   if (!StandardStreamsAreTerminals()) {
-    std::fputs("tallywick: standard input and output must be a terminal\n", stderr);
+    std::fputs("tallywick: standard input and output must be a terminal (in a pipe: --rpn - or --convert -)\n",
+               stderr);
     return kExitUsage;
   }
   const CalcRegisters start = keeper ? keeper->Load(RegisterKeeper::Lock::kWhileReading) : CalcRegisters{};

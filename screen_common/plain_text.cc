@@ -1,5 +1,7 @@
 #include "screen_common/plain_text.h"
 
+#include "ascii/ascii_case.h"
+
 namespace tallywick {
 
 std::string PlainNumber(Double value) {
@@ -17,7 +19,8 @@ std::string PlainNumber(Double value) {
 std::string PlainField(std::string_view shown) {
   std::string plain;
   for (char c : shown) {
-    if (c != ' ' && c != ',') plain += c;
+    if (c == ' ' || c == ',') continue;
+    plain += AsciiUpper(c);  // hexadecimal digits in capitals
   }
   if (!plain.empty() && plain.back() == '.') plain.pop_back();  // "255." is 255
   return plain;

@@ -20,8 +20,8 @@ std::string PlainNumber(Double value);
 
 // A result field of the conversion screen as it is shown, in plain form:
 // without the blanks around it, the thousands separators, the blanks between
-// binary groups and the closing point ("1,048,575." is "1048575",
-// "0001 1111" is "00011111", "FFFF" stays).
+// binary groups and the closing point, hexadecimal digits in capitals
+// ("1,048,575." is "1048575", "0001 1111" is "00011111", "1f" is "1F").
 std::string PlainField(std::string_view shown);
 
 }  // namespace tallywick

@@ -45,17 +45,12 @@ const ValueBase& BaseOf(std::string_view value) {
 
 }  // namespace
 
-ShellAnswer ConvertLine(std::string_view line, bool complement) {
-  SilentRun run(SilentScreen::kConversion);
-  return ConvertLine(run, line, complement);
-}
-
-ShellAnswer ConvertLine(SilentRun& run, std::string_view line, bool complement) {
+ShellAnswer ConvertLine(SilentRun& run, std::string_view line, const ShellRequest& request) {
   if (run.Screen() != SilentScreen::kConversion) throw std::invalid_argument("ConvertLine needs a conversion run");
   run.Restart();
   const std::string_view value = TrimBlanks(line);  // " 255 " is the value 255
   const ValueBase& base = BaseOf(value);
-  const std::string_view digits = value.substr(base.prefix.size());
+  std::string_view digits = value.substr(base.prefix.size());
   const std::string named = Quoted(value) + ": ";
   const std::string refused = named + "the " + std::string(base.name) + " entry refuses it";
   if (digits.empty()) return ShellAnswer{kExitUsage, "", named + "no digits"};
@@ -72,19 +67,31 @@ ShellAnswer ConvertLine(SilentRun& run, std::string_view line, bool complement) 
                            std::string(base.name) + " entry takes"};
   }
 
+  // A value in part of a group (binary) is the same value in whole groups:
+  // the zeros the entry would want typed go before it.
+  const std::size_t padding = (entry.group - digits.size() % entry.group) % entry.group;
+
   Conversion& conversion = run.ProgramOf().conversion();
   std::string lines;
+  bool value_shown = false;
   SilentBackend& steps = run.Steps();
   steps.AddKey(CharacterKey(base.menu_key), 1);
+  for (std::size_t i = 0; i < padding; ++i) steps.AddKey(CharacterKey('0'), 1);
   for (char c : digits) steps.AddKey(CharacterKey(c), 1);
   steps.AddKey(CharacterKey(keychar::kEnter), 1);
-  steps.AddAction([&] { lines += ResultLinesText(conversion.State(), false); }, 1);
-  if (complement) {
+  steps.AddAction(
+      [&] {
+        lines += ResultLinesText(conversion.State(), request.plain);
+        value_shown = true;
+      },
+      1);
+  if (request.complement) {
     steps.AddKey(CharacterKey('5'), 1);
-    steps.AddAction([&] { lines += ResultLinesText(conversion.State(), false); }, 1);
+    steps.AddAction([&] { lines += ResultLinesText(conversion.State(), request.plain); }, 1);
   }
   ShellAnswer answer = run.Run([&refused](int) { return refused; });
-  if (answer.status == 0) answer.output = std::move(lines);
+  // The complement out of range: the value itself converted, and its lines stand.
+  if (answer.status == kExitNormal || (value_shown && answer.status == kExitFatalError)) answer.output = std::move(lines);
   return answer;
 }
 

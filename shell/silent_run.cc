@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "app/options.h"
-#include "calculator/calculator.h"
 
 namespace tallywick {
 
@@ -29,11 +28,6 @@ SilentRun::SilentRun(SilentScreen screen)
   start_console_.emplace(*console_);
   start_program_.emplace(*program_);
   backend_.Clear();
-}
-
-void SilentRun::StartWithRegisters(const CalcRegisters& registers) {
-  start_program_->calculator().StartWithRegisters(registers);
-  started_ = true;  // the next Restart copies the start anew
 }
 
 void SilentRun::Restart() {

@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "app/program.h"
-#include "calculator/calculator_state.h"
 #include "console/console.h"
 #include "shell/shell_answer.h"
 #include "shell/silent_backend.h"
@@ -37,9 +36,6 @@ class SilentRun {
   // drops the steps of the last line.  The screens are made anew: take
   // ProgramOf().calculator() or .conversion() after it, not before.
   void Restart();
-
-  // Every line from now on starts with these registers on the calculator.
-  void StartWithRegisters(const CalcRegisters& registers);
 
   SilentBackend& Steps() { return backend_; }
   Program& ProgramOf() { return *program_; }

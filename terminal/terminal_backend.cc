@@ -15,6 +15,7 @@
 #include "terminal/terminal_description.h"
 #include "terminal/terminal_input.h"
 #include "terminal/terminal_modes.h"
+#include "terminal/terminal_process_group.h"
 #include "terminal/repeat_support.h"
 #include "terminal/terminal_restore.h"
 #include "terminal/terminal_screen.h"
@@ -67,6 +68,7 @@ void TerminalBackend::TakeOver(bool mouse) {
   const std::string term = EnvironmentValue("TERM");
   const TerminalDescription description = ChooseDescription(term, STDOUT_FILENO);
   if (mouse && WantsMouseReports(term, description.has_mouse)) mouse_on_ = kMouseOn;
+  clear_at_end_ = description.clear_at_end;
   modes_ = std::make_unique<SavedModes>(SaveModes(STDIN_FILENO, STDOUT_FILENO));
   // Every way out that gives the terminal back switches mouse reports off
   // first: a shell left with them on gets each click as typed text.
@@ -88,11 +90,19 @@ void TerminalBackend::TakeOver(bool mouse) {
 void TerminalBackend::Restore() {
   if (!open_) return;
   open_ = false;
-  // Whatever was typed and not read (the tail of a key that came too late,
-  // say) is dropped, not left for the shell to run.
+  // A lone Esc may have been the first byte of a key whose rest comes late
+  // (over a slow link): what arrives within one more Esc timeout is read
+  // and dropped, not typed at the shell's prompt.
+  if (input_ && last_key_was_escape_) input_->DropLateInput();
+  // Whatever was typed and not read is dropped, not left for the shell to
+  // run.
   tcflush(STDIN_FILENO, TCIFLUSH);
   if (screen_ && !mouse_on_.empty()) screen_->Send(kMouseOff);
   if (screen_) screen_->End();
+  // The screen's end leaves the cursor on the last row; without an alternate
+  // screen the page is cleared and the cursor put at the top left, where
+  // the shell (or the fatal report printed next) goes on.
+  if (modes_) WriteWithDeadline(modes_->out_fd, clear_at_end_, kRestoreWriteDeadline);
   if (modes_) RestoreModes(*modes_);
   signals_.reset();
   DisarmEmergencyRestore();
@@ -112,6 +122,8 @@ std::optional<InputEvent> TerminalBackend::NextEvent() {
   if (!open_) return std::nullopt;
   ReadInput();
   while (std::optional<InputEvent> event = input_->NextEvent()) {
+    const KeyCode* key = std::get_if<KeyCode>(&*event);
+    last_key_was_escape_ = key != nullptr && *key == CharacterKey(keychar::kEscape);
     if (TakenByTerminal(*event)) continue;
     if (MouseEvent* mouse = std::get_if<MouseEvent>(&*event)) {
       mouse->row = screen_->Placement().PageRow(mouse->row);
@@ -134,7 +146,14 @@ bool TerminalBackend::TakenByTerminal(const InputEvent& event) {
     return true;
   }
   if (key != nullptr && *key == CharacterKey(kSuspendKey)) {
-    kill(0, SIGTSTP);  // the handler gives the terminal back; a note takes it again
+    // In an orphaned process group the system discards the stop: the
+    // terminal is not given back for it (a Ctrl-C typed before it was taken
+    // again would end the program), and the key is refused.
+    if (ProcessGroupIsOrphaned()) {
+      Beep();
+    } else {
+      kill(0, SIGTSTP);  // the handler gives the terminal back; a note takes it again
+    }
     return true;
   }
   if (!screen_->TooSmall()) return false;

@@ -7,10 +7,12 @@
 // the destructor, by ending and crash signals (which then take their default
 // action), before the program stops on SIGTSTP, and when the terminal goes
 // away (the program then ends with ProgramEnd{kExitTerminalClosed}).  Unread input is dropped
-// when it is given back for good.
+// when it is given back for good; after a lone Esc, so is what arrives in one
+// more Esc timeout.  Without an alternate screen the screen is cleared.
 //
 // Two keys belong to the terminal layer and never reach a screen: Ctrl-L
-// draws the whole terminal anew, Ctrl-Z stops the program as SIGTSTP does.
+// draws the whole terminal anew, Ctrl-Z stops the program as SIGTSTP does
+// (and is refused where the system would discard the stop).
 // Refused keys ring the bell once per frame sent, not once each.  Where mouse
 // reports are on, a right-button press on a field of the page copies the
 // field's value to the terminal's clipboard (OSC 52) and is no key.
@@ -77,7 +79,9 @@ class TerminalBackend : public ConsoleBackend {
   std::unique_ptr<TerminalInput> input_;
   std::string keypad_mode_;  // sent again when the program is continued
   std::string mouse_on_;     // likewise; empty where mouse reports are not asked for
+  std::string clear_at_end_;  // sent after the screen's end: where there is no alternate screen, the page is cleared
   bool open_ = false;
+  bool last_key_was_escape_ = false;  // the last key decoded was a lone Esc, which may end the program
   bool bell_pending_ = false;  // a key was refused since the last frame
   const Console* copy_source_ = nullptr;
 };

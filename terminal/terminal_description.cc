@@ -25,8 +25,12 @@ Usable TryDescription(const std::string& name, int out_fd, TerminalDescription& 
   int status = 0;
   if (setupterm(name.c_str(), out_fd, &status) != OK) return Usable::kMissing;
   const bool can_move = !StringCapability("cup").empty();
-  chosen.leave = WithoutPadding(StringCapability("sgr0") + StringCapability("cnorm") +
-                                StringCapability("rmcup"));
+  const std::string enter_alternate = StringCapability("smcup");
+  const std::string leave_alternate = StringCapability("rmcup");
+  const bool alternate_screen = !enter_alternate.empty() && !leave_alternate.empty();
+  chosen.clear_at_end = alternate_screen ? std::string() : WithoutPadding(StringCapability("clear"));
+  chosen.leave = WithoutPadding(StringCapability("sgr0") + StringCapability("cnorm")) +
+                 (alternate_screen ? WithoutPadding(leave_alternate) : chosen.clear_at_end);
   chosen.has_mouse = !StringCapability("kmous").empty();
   del_curterm(cur_term);
   return can_move ? Usable::kYes : Usable::kNoCursorAddressing;
@@ -74,7 +78,7 @@ std::string WithoutPadding(std::string_view capability) {
 
 TerminalDescription ChooseDescription(std::string_view term, int out_fd) {
   for (const std::string& name : DescriptionCandidates(term)) {
-    TerminalDescription chosen{name, {}};
+    TerminalDescription chosen{name, {}, {}};
     const Usable usable = TryDescription(name, out_fd, chosen);
     if (usable == Usable::kYes) return chosen;
     if (usable == Usable::kNoCursorAddressing && name == term) {

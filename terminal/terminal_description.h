@@ -19,7 +19,14 @@ std::string WithoutPadding(std::string_view capability);
 
 struct TerminalDescription {
   std::string name;  // the terminfo entry to draw with
-  std::string leave;  // attributes off, cursor shown, alternate screen left
+  // The bytes that give the screen back: attributes off, cursor shown, and
+  // the alternate screen left, or, where the entry has none, clear_at_end.
+  std::string leave;
+  // Where the entry has no alternate screen (no smcup and rmcup, as on the
+  // Linux console and vt100): the screen cleared and the cursor at the top
+  // left, so that the page is not left under the shell's prompt.  Empty
+  // where there is one: leaving it shows what was there before.
+  std::string clear_at_end;
   bool has_mouse = false;  // the entry lists a mouse report (kmous)
 };
 

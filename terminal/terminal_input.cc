@@ -75,6 +75,22 @@ std::optional<std::chrono::milliseconds> TerminalInput::TimeUntilDecided() const
   return std::chrono::ceil<std::chrono::milliseconds>(esc_delay_ - waited);
 }
 
+void TerminalInput::DropLateInput() {
+  const auto end = std::chrono::steady_clock::now() + esc_delay_;
+  for (;;) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return;
+    pollfd p{fd_, POLLIN, 0};
+    const int ready = poll(&p, 1, static_cast<int>(left.count()));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0 || (p.revents & POLLIN) == 0) return;  // the time is up, or the terminal hung up
+    char buffer[4096];
+    const ssize_t count = read(fd_, buffer, sizeof buffer);
+    if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (count <= 0) return;
+  }
+}
+
 bool TerminalInput::TimedOut() const {
   return std::chrono::steady_clock::now() - last_arrival_ >= esc_delay_;
 }

@@ -42,6 +42,13 @@ class TerminalInput {
   // none (wait for input only), zero when it is due now.
   std::optional<std::chrono::milliseconds> TimeUntilDecided() const;
 
+  // Once the program has decided to end on a lone Esc: reads and drops
+  // whatever arrives during one more Esc timeout, waiting on the terminal
+  // alone, so that the rest of a key whose first byte came on its own (F10's
+  // "[21~" after its ESC) is not left for the shell.  Returns early when the
+  // terminal hangs up.
+  void DropLateInput();
+
  private:
   bool TimedOut() const;
 

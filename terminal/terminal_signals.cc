@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -18,8 +19,38 @@ namespace {
 constexpr char kResizedNote = 'W';
 constexpr char kContinuedNote = 'C';
 
+// The signals besides the crash signals whose default action ends the
+// process (with a core dump or without); the real-time signals, whose range
+// the C library fixes at run time, come on top.
+constexpr int kEndingSignals[] = {
+    SIGTERM, SIGHUP,  SIGINT,    SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGIO,
+    SIGPROF, SIGVTALRM, SIGXCPU, SIGXFSZ, SIGSYS,  SIGTRAP,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+// Room for the handlers and the hook, whatever the stack's state when the
+// signal came.
+constexpr std::size_t kSignalStackSize = 64 * 1024;
+
 int g_note_fd = -1;  // write end of the note pipe, for the handlers
 std::atomic<EndingSignalHook> g_ending_hook{nullptr};
+static_assert(std::atomic<EndingSignalHook>::is_always_lock_free);
+// Set by the first ending or crash signal: the terminal is given back (and
+// the hook called) once, even when a second signal comes before the first
+// has taken effect.
+volatile std::sig_atomic_t g_ending = 0;
+
+template <typename Body>
+void ForEachEndingSignal(Body body) {
+  for (int signal : kEndingSignals) body(signal);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) body(signal);
+}
 
 void LeaveNote(char note) {
   const int saved_errno = errno;
@@ -29,24 +60,47 @@ void LeaveNote(char note) {
   errno = saved_errno;
 }
 
+// `handler` on the alternate stack.  While a handler that gives the terminal
+// back runs, the ending signals wait, so that none of them interrupts it.
 void SetDisposition(int signal, void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
+  if (handler != SIG_DFL && handler != SIG_IGN) {
+    ForEachEndingSignal([&](int ending) { sigaddset(&action.sa_mask, ending); });
+    action.sa_flags = SA_RESTART | SA_ONSTACK;
+  }
   sigaction(signal, &action, nullptr);
 }
 
 void OnNoteSignal(int signal) { LeaveNote(signal == SIGWINCH ? kResizedNote : kContinuedNote); }
 
-// Gives the terminal back, runs the ending hook, then lets the signal do
-// what it does by default.  The signal is blocked while this runs, so it
-// takes effect on return.
-void OnEndingSignal(int signal) {
-  EmergencyRestore();
-  if (const EndingSignalHook hook = g_ending_hook.load()) hook();
+// Lets the signal do what it does by default.  It is blocked while its
+// handler runs, so it takes effect on return (a crash signal by the
+// faulting instruction running again).
+void TakeDefaultAction(int signal) {
   SetDisposition(signal, SIG_DFL);
   raise(signal);
+}
+
+// Gives the terminal back, calls the hook, then the signal ends the program.
+void OnEndingSignal(int signal) {
+  if (!g_ending) {
+    g_ending = 1;
+    EndingRestore();
+    if (const EndingSignalHook hook = g_ending_hook.load()) hook();
+  }
+  TakeDefaultAction(signal);
+}
+
+// The same without the hook: after a crash, the program's state is not to
+// be trusted with more than giving the terminal back.
+void OnCrashSignal(int signal) {
+  if (!g_ending) {
+    g_ending = 1;
+    EndingRestore();
+  }
+  TakeDefaultAction(signal);
 }
 
 // Gives the terminal back and stops; when continued, asks the main flow to
@@ -66,18 +120,6 @@ void OnStopSignal(int signal) {
   errno = saved_errno;
 }
 
-constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-
-// A crash gives the terminal back and nothing more (the state it crashed in
-// is not to be trusted); the signal takes effect by the faulting instruction
-// running again.
-void OnCrashSignal(int signal) {
-  EmergencyRestore();
-  SetDisposition(signal, SIG_DFL);
-  raise(signal);
-}
-
 }  // namespace
 
 void SetEndingSignalHook(EndingSignalHook hook) { g_ending_hook.store(hook); }
@@ -90,7 +132,19 @@ SignalGuard::SignalGuard() {
   read_fd_ = fds[0];
   write_fd_ = fds[1];
   g_note_fd = write_fd_;
-  for (int signal : kEndingSignals) Install(signal, OnEndingSignal, true);
+  const std::size_t stack_size = std::max<std::size_t>(kSignalStackSize, static_cast<std::size_t>(SIGSTKSZ));
+  signal_stack_ = std::make_unique<char[]>(stack_size);
+  stack_t stack{};
+  stack.ss_sp = signal_stack_.get();
+  stack.ss_size = stack_size;
+  if (sigaltstack(&stack, &previous_stack_) != 0) {
+    const int error = errno;
+    g_note_fd = -1;
+    close(read_fd_);
+    close(write_fd_);
+    throw TerminalError(std::string("cannot set up a signal stack: ") + std::strerror(error));
+  }
+  ForEachEndingSignal([&](int signal) { Install(signal, OnEndingSignal, true); });
   for (int signal : kCrashSignals) Install(signal, OnCrashSignal, false);
   Install(SIGTSTP, OnStopSignal, true);
   Install(SIGCONT, OnNoteSignal, false);
@@ -101,6 +155,7 @@ SignalGuard::~SignalGuard() {
   for (auto it = previous_.rbegin(); it != previous_.rend(); ++it) {
     sigaction(it->signal, &it->action, nullptr);
   }
+  sigaltstack(&previous_stack_, nullptr);
   g_note_fd = -1;
   close(read_fd_);
   close(write_fd_);

@@ -1,37 +1,47 @@
 // Signals while the program holds the terminal.
 //
-// Ending signals (SIGTERM, SIGHUP, SIGINT, SIGQUIT) and crash signals
+// Every signal whose default action ends the process (SIGTERM, SIGHUP,
+// SIGINT, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGXCPU, the real-time signals
+// and the rest; SIGKILL and SIGSTOP cannot be caught) and the crash signals
 // (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) give the terminal back and then
-// take their default action, so the shell sees the usual 128+n.  SIGTSTP gives
-// the terminal back before the program stops.  SIGWINCH and SIGCONT only
-// leave a note in a pipe; the main flow reads the notes when it waits for
-// input and acts on them there.
+// take their default action, so the shell sees the usual 128+n.  SIGTSTP
+// gives the terminal back before the program stops.  SIGWINCH and SIGCONT
+// only leave a note in a pipe; the main flow reads the notes when it waits
+// for input and acts on them there.  Every handler runs on an alternate
+// signal stack, so that a stack overflow still gives the terminal back.
 #pragma once
 
 #include <csignal>
+#include <memory>
 #include <vector>
 
 namespace tallywick {
-
-// Runs in the handler of every ending signal (not of the crash signals),
-// after the terminal has been given back and before the signal takes its
-// default action: only async-signal-safe calls.
-using EndingSignalHook = void (*)() noexcept;
-// nullptr: none.  Stays set across SignalGuards.
-void SetEndingSignalHook(EndingSignalHook hook);
 
 struct SignalNotes {
   bool resized = false;    // SIGWINCH: the terminal's size may have changed
   bool continued = false;  // SIGCONT: the program was stopped and goes on
 };
 
+// Called by the handler of every ending signal except the crash signals,
+// after the terminal has been given back and before the signal takes its
+// default action; called once, however many signals arrive, and only while
+// the terminal is held (the handlers are installed then).  It runs inside
+// the signal handler, on the alternate signal stack, at any point of the
+// program: it must be async-signal-safe (open, write, close, rename and the
+// like; no allocation, no stdio, no locks) and must not throw.
+using EndingSignalHook = void (*)() noexcept;
+
+// Sets the hook (nullptr: none).  May be called at any time, also before the
+// terminal is taken over; stays set across SignalGuards.
+void SetEndingSignalHook(EndingSignalHook hook);
+
 class SignalGuard {
  public:
-  // Creates the note pipe and installs the handlers.  Signals the program
-  // was started with ignored (as by nohup) stay ignored.  Throws
-  // TerminalError.
+  // Creates the note pipe and the alternate signal stack and installs the
+  // handlers.  Ending signals the program was started with ignored (as
+  // SIGHUP by nohup) stay ignored.  Throws TerminalError.
   SignalGuard();
-  // Puts the handlers found back and closes the pipe.
+  // Puts the handlers and the signal stack found back and closes the pipe.
   ~SignalGuard();
   SignalGuard(const SignalGuard&) = delete;
   SignalGuard& operator=(const SignalGuard&) = delete;
@@ -50,6 +60,8 @@ class SignalGuard {
 
   int read_fd_ = -1;
   int write_fd_ = -1;
+  std::unique_ptr<char[]> signal_stack_;
+  stack_t previous_stack_{};
   std::vector<Previous> previous_;
 };
 

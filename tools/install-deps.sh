@@ -35,7 +35,7 @@ clang_runtime() {
 packages_of() {
   case "$1" in
     run) echo "cmake g++ make pkg-config libncurses-dev ncurses-base" ;;
-    test) echo "run libgtest-dev libgmp-dev tmux groff-base python3 python3-pyte" ;;  # python3: the layer check; pyte: frames replayed
+    test) echo "run libgtest-dev libgmp-dev tmux groff-base python3 python3-pyte mawk" ;;  # python3: the layer check; pyte: frames replayed; python3, mawk: --plain read back
     check) echo "test" ;;                 # the sanitizers come with g++
     bench) echo "run libbenchmark-dev libgtest-dev" ;;  # the pty driver is the tests'
     peer) echo "orpie bc dc" ;;           # the benchmarks' peer calculators

@@ -2,7 +2,7 @@
 // the same run.  Lines per second for --rpn - and --convert - on 100,000
 // lines, and the time of one --rpn call from start to exit.  A peer that is
 // not installed is skipped with a notice.  A tool to run by hand:
-//   build/bench/shell/shell_bench [--lines N] [--calls N]
+//   build/bench/shell/shell_bench [--lines N] [--runs N] [--calls N] [--tallywick PATH]
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -110,13 +110,14 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
   int lines = 100000, runs = 5, calls = 200;
+  std::string tallywick = TALLYWICK_BINARY;  // --tallywick PATH: another build, for a before and after
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     if (option == "--lines") lines = std::atoi(argv[i + 1]);
     if (option == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
     if (option == "--calls") calls = std::atoi(argv[i + 1]);
+    if (option == "--tallywick") tallywick = argv[i + 1];
   }
-  const std::string tallywick = TALLYWICK_BINARY;
   const std::optional<std::string> bc = FindProgram("bc"), dc = FindProgram("dc");
   if (!bc) std::printf("notice: bc is not installed (Debian package bc): its rows are skipped\n");
   if (!dc) std::printf("notice: dc is not installed (Debian package dc): its rows are skipped\n");

@@ -74,7 +74,7 @@ const FieldCase kFieldCases[] = {
     {"HexadecimalResult", "<F10> 1 1048575 <Enter>", 17, 25, 34, "FFFFF"},
     {"BinaryResult", "<F10> 1 31 <Enter>", 15, 53, 76, "00011111"},
     {"OctalResult", "<F10> 1 1048575 <Enter>", 17, 51, 61, "3777777"},
-    {"HexadecimalTypedAsShown", "<F10> 2 00ff <Enter>", 17, 25, 34, "00ff"},
+    {"HexadecimalTypedInSmallLettersInCapitals", "<F10> 2 00ff <Enter>", 17, 25, 34, "00FF"},
 };
 
 void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }

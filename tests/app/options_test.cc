@@ -148,8 +148,46 @@ INSTANTIATE_TEST_SUITE_P(
                       ShellCase{{"-r", "1", "-c", "1"}, Mode::kNone},
                       ShellCase{{"-r", "1", "--single-page"}, Mode::kNone},
                       ShellCase{{"--equipment-byte=0x2D", "-c", "1"}, Mode::kNone},
-                      ShellCase{{"-rx"}, Mode::kNone}),
+                      ShellCase{{"-rx"}, Mode::kNone},
+                      ShellCase{{"-r", "1", "--stack", "--stack"}, Mode::kRpn, "1", true},
+                      ShellCase{{"--plain", "-c", "1", "--plain"}, Mode::kConvert, "1"},
+                      ShellCase{{"--plain"}, Mode::kNone}),
     [](const ::testing::TestParamInfo<ShellCase>& case_info) { return CommandLineName(case_info.param.arguments); });
+
+// --plain reaches the request of either mode.
+TEST(ParseShellOptionsPlainTest, SetsPlainForBothModes) {
+  EXPECT_TRUE(ParseOptions({"-r", "1", "--plain"}).shell.plain);
+  EXPECT_TRUE(ParseOptions({"--plain", "--convert=1"}).shell.plain);
+  EXPECT_FALSE(ParseOptions({"-r", "1"}).shell.plain);
+}
+
+// The usage errors say what is wrong in words a user can act on.
+struct WordingCase {
+  const char* name;
+  std::vector<std::string_view> arguments;
+  std::string_view error;
+};
+
+class OptionErrorWordingTest : public ::testing::TestWithParam<WordingCase> {};
+
+TEST_P(OptionErrorWordingTest, NamesWhatIsWrong) {
+  const ParsedOptions parsed = ParseOptions(GetParam().arguments);
+  EXPECT_EQ(parsed.action, Action::kError);
+  EXPECT_EQ(parsed.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wording, OptionErrorWordingTest,
+    ::testing::Values(
+        WordingCase{"ValueOptionTwice", {"--rpn", "A", "--rpn", "B"}, "--rpn is repeated: give it once"},
+        WordingCase{"ValueOptionTwiceInOtherForms", {"-c", "1", "--convert=2"}, "--convert is repeated: give it once"},
+        WordingCase{"EquipmentByteTwice", {"--equipment-byte=1", "--equipment-byte", "2"},
+                    "--equipment-byte is repeated: give it once"},
+        WordingCase{"BothShellModes", {"-r", "1", "-c", "1"}, "--rpn and --convert: one at a time"},
+        WordingCase{"PlainWithoutAShellMode", {"--plain"}, "--plain goes with --rpn or --convert"},
+        WordingCase{"StackWithConvert", {"-c", "1", "--stack"}, "--stack goes with --rpn"},
+        WordingCase{"AValueMissing", {"--rpn"}, "--rpn needs WORDS"}),
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 // --keep takes its FILE only after "=": the next argument is never its value.
 struct KeepCase {
@@ -199,6 +237,7 @@ TEST(HelpText, ListsEveryOptionInItsForm) {
       {"--stack", {"--rpn", "1", "--stack"}},
       {"-c, --convert=VALUE", {"-c", "1"}},
       {"--complement", {"--convert", "1", "--complement"}},
+      {"--plain", {"--rpn", "1", "--plain"}},
       {"--keep[=FILE]", {"--keep=registers"}},
       {"--help", {"--help"}},
       {"--version", {"--version"}},

@@ -171,5 +171,30 @@ TEST_F(ConsoleTest, AFailedMoveLeavesThePosition) {
   EXPECT_EQ(console.CursorColumn(), 4);
 }
 
+// A console that draws nothing leaves its pages, zones and position as they
+// were, yet still refuses a bad argument; drawing on again writes as before.
+TEST_F(ConsoleTest, WithDrawingOffNothingIsWritten) {
+  console.MoveCursor(2, 1);
+  console.WriteText("kept");
+  const Page before = console.PageCells(0);
+  console.SetDrawing(false);
+  EXPECT_FALSE(console.Drawing());
+  console.MoveCursor(3, 5);
+  console.WriteText("lost");
+  console.WriteLine("lost");
+  console.WriteSpaces(10);
+  console.MoveCursor(2, 1);
+  console.MarkZone(2, 1, 4, CharacterKey('k'));
+  console.ClearPage();
+  EXPECT_TRUE(console.PageCells(0) == before);
+  EXPECT_EQ(console.Zones(0).At(2, 1), nullptr);
+  EXPECT_THROW(console.WriteSpaces(-1), RaisedError);
+  console.SetDrawing(true);
+  console.MoveCursor(3, 1);
+  console.WriteText("now");
+  EXPECT_EQ(RowText(3, 1, 3), "now");
+  EXPECT_EQ(RowText(2, 1, 4), "kept");
+}
+
 }  // namespace
 }  // namespace tallywick

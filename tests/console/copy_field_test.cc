@@ -103,17 +103,25 @@ TEST_F(CopyFieldTest, OnlyTheVisiblePageIsCopied) {
   EXPECT_EQ(console.ScreenCopyText(), "42");
 }
 
-// The shell's console: nothing to copy, and a run off the page still raises.
-TEST_F(CopyFieldTest, AConsoleKeepingNoCopyFieldsGivesNone) {
-  Console silent(backend);
-  silent.SetPages(0);
-  silent.KeepNoCopyFields();
-  silent.MarkCopyField(3, 10, 20, [] { return std::string("0.5"); });
-  silent.SetScreenCopyText([] { return std::string("0.5"); });
-  EXPECT_THROW(silent.WaitForKey(), ProgramEnd);
-  EXPECT_EQ(silent.CopyTextAt(3, 12), std::nullopt);
-  EXPECT_EQ(silent.ScreenCopyText(), "");
-  EXPECT_THROW(silent.MarkCopyField(26, 1, 2, [] { return std::string("1"); }), RaisedError);
+// The shell's consoles, one keeping no copy fields, one drawing nothing:
+// nothing to copy, and a run off the page still raises.
+TEST_F(CopyFieldTest, AConsoleKeepingNoCopyFieldsOrDrawingNothingGivesNone) {
+  for (const bool drawing : {true, false}) {
+    SCOPED_TRACE(drawing ? "keeping no copy fields" : "drawing nothing");
+    Console silent(backend);
+    silent.SetPages(0);
+    if (drawing) {
+      silent.KeepNoCopyFields();
+    } else {
+      silent.SetDrawing(false);
+    }
+    silent.MarkCopyField(3, 10, 20, [] { return std::string("0.5"); });
+    silent.SetScreenCopyText([] { return std::string("0.5"); });
+    EXPECT_THROW(silent.WaitForKey(), ProgramEnd);
+    EXPECT_EQ(silent.CopyTextAt(3, 12), std::nullopt);
+    EXPECT_EQ(silent.ScreenCopyText(), "");
+    EXPECT_THROW(silent.MarkCopyField(26, 1, 2, [] { return std::string("1"); }), RaisedError);
+  }
 }
 
 TEST_F(CopyFieldTest, MarkingOutsideThePageRaises) {

@@ -49,16 +49,18 @@ TEST(WordTableTest, TheManualDescribesEachWordInItsOwnItem) {
 TEST(WordTableTest, HelpListsEachWord) { EXPECT_EQ(HelpForms(), TableForms()); }
 
 // Each word, as the manual and --help write it and in capitals, is a word of
-// the parser that presses at least one key.
+// the parser that stands for that row.
 TEST(WordTableTest, TheParserTakesEachWordInAnyCase) {
   for (const CalcWord& word : kWordTable) {
     std::string line = "1 2 " + std::string(word.word) + (word.TakesMemoryNumber() ? " 1" : "");
     std::string upper = line;
     std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; });
     for (const std::string& text : {line, upper}) {
-      const LineWords parsed = ParseWords(text);
+      LineWords parsed;
+      ParseWords(text, parsed);
       EXPECT_EQ(parsed.error, "") << text;
-      EXPECT_GT(parsed.keys.size(), 3u) << text;  // 1, Enter, 2 and the word's keys
+      ASSERT_EQ(parsed.steps.size(), 4u) << text;  // 1, Enter, 2 and the word
+      EXPECT_EQ(parsed.steps[3].word, &word) << text;
     }
   }
 }

@@ -179,10 +179,17 @@ TEST_F(ClickInTmux, CtrlLRedrawsThePageExactly) {
 
 // Ctrl-Z in an interactive shell stops the program with the terminal given
 // back; after fg it shows the half-typed entry again, and Enter pushes it.
-TEST(SuspendKeyTest, CtrlZThenFgKeepsAHalfTypedEntry) {
+// Run by the shell itself, or through a script whose shell is then the
+// program's parent in the job's own group.
+class SuspendKeyTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SuspendKeyTest, CtrlZThenFgKeepsAHalfTypedEntry) {
+  const bool through_script = GetParam();
   TmuxSession session(PaneCommand("xterm-256color", "PS1='$ ' bash --norc --noprofile -i"));
   ASSERT_TRUE(session.WaitForRow(1, "$")) << session.Dump();
-  session.SendKeys({ShellQuote(TallywickPath()), "Enter"});
+  const std::string program = ShellQuote(TallywickPath());
+  // "; :" keeps the script's shell from running the program in its own place.
+  session.SendKeys({through_script ? "sh -c " + ShellQuote(program + "; :") : program, "Enter"});
   ASSERT_TRUE(ReachPlace(session, Place::kCalculator)) << session.Dump();
   session.SendKeys({"1", "2"});
   const Lines typed = PageText(RunProgram({"1", "2"}, {}).page);
@@ -199,6 +206,9 @@ TEST(SuspendKeyTest, CtrlZThenFgKeepsAHalfTypedEntry) {
   const Lines pushed = PageText(RunProgram({"1", "2", "\r"}, {}).page);
   EXPECT_TRUE(session.WaitForScreen([&](const Lines& l) { return l == pushed; })) << session.Dump();
 }
+
+INSTANTIATE_TEST_SUITE_P(Started, SuspendKeyTest, ::testing::Bool(),
+                         [](const auto& case_info) { return case_info.param ? "ThroughAScript" : "ByTheShell"; });
 
 }  // namespace
 }  // namespace tallywick::testing

@@ -33,7 +33,7 @@ TEST_P(NoTerminal, RefusesWithStatus2AndLeavesTheTerminalAlone) {
   ASSERT_TRUE(ending.has_value()) << "the program did not end";
   EXPECT_TRUE(WIFEXITED(ending->wait_status) && WEXITSTATUS(ending->wait_status) == kExitUsage)
       << DescribeStatus(ending->wait_status);
-  EXPECT_EQ(run.ErrorOutput(), "tallywick: standard input and output must be a terminal\n");
+  EXPECT_EQ(run.ErrorOutput(), "tallywick: standard input and output must be a terminal (in a pipe: --rpn - or --convert -)\n");
   EXPECT_EQ(run.Output(), "");
   EXPECT_EQ(run.PipedOutput(), "");
   const auto modes = run.ModesNow();

@@ -48,13 +48,14 @@ INSTANTIATE_TEST_SUITE_P(
                       PlainCase{"TwelvePointTwoFive", Num("12.25"), "12.25"}),
     [](const ::testing::TestParamInfo<PlainCase>& case_info) { return std::string(case_info.param.name); });
 
-TEST(PlainFieldTest, DropsSeparatorsGroupBlanksAndTheClosingPoint) {
+TEST(PlainFieldTest, DropsSeparatorsGroupBlanksAndTheClosingPointAndCapitalisesHexadecimal) {
   struct {
     const char* shown;
     const char* plain;
   } const cases[] = {
       {" 1,048,575.", "1048575"}, {"177,777.", "177777"}, {"-32,768.", "-32768"}, {"FFFF", "FFFF"},
-      {"0001 1111", "00011111"},  {" 0.", "0"},           {"", ""},
+      {"0001 1111", "00011111"},  {" 0.", "0"},           {"", ""},                 {"1f", "1F"},
+      {"ffFf0", "FFFF0"},
   };
   for (const auto& c : cases) EXPECT_EQ(PlainField(c.shown), c.plain) << c.shown;
 }

@@ -9,6 +9,7 @@
 #include "console/exit_status.h"
 #include "conversion/result_lines.h"
 #include "shell/shell_lines.h"
+#include "shell/silent_run.h"
 #include "tests/shell/scripted_screens.h"
 #include "tests/support/case_name.h"
 
@@ -21,6 +22,7 @@ struct ConvertCase {
   std::string_view keys;   // the menu choice and the digits on the screen; "" where they are not comparable
   std::string_view lines;  // the output, or the message of a failed value
   int status = kExitNormal;
+  std::string_view output = "";  // for a failed value: what it still prints
 };
 
 constexpr int kMessage = kExitFatalError;  // the value shows an error message
@@ -61,9 +63,18 @@ const ConvertCase kConvertCases[] = {
     {"1048576", false, "1 1048576", "Out of Range", kMessage},
     {"-32769", false, "1 -32769", "Out of Range", kMessage},
     {"0o4000000", false, "4 4000000", "Out of Range", kMessage},
-    {"0b101", false, "3 101", "Too Few Digits (Enter in groups of four)", kMessage},
-    {"32768", true, "1 32768 <Enter> 5", "Out of 2's Complement Range -32768 to 32767", kMessage},
-    {"0xFFFF", true, "2 FFFF <Enter> 5", "Out of 2's Complement Range -32768 to 32767", kMessage},
+    // binary in part of a group: as if padded with zeros on the left (the
+    // screen's entry asks for whole groups; the shell departs from it here)
+    {"0b101", false, "3 0101", "Decimal: 5.\nHexadecimal: 5\nBinary: 0101\nOctal: 5.\n"},
+    {"0b1", false, "3 0001", "Decimal: 1.\nHexadecimal: 1\nBinary: 0001\nOctal: 1.\n"},
+    {"0b10000", false, "3 00010000", "Decimal: 16.\nHexadecimal: 10\nBinary: 0001 0000\nOctal: 20.\n"},
+    {"0b11111111111111111", false, "3 00011111111111111111",
+     "Decimal: 131,071.\nHexadecimal: 1FFFF\nBinary: 0001 1111 1111 1111 1111\nOctal: 377,777.\n"},
+    // a complement out of range: the value's own lines, then the message
+    {"32768", true, "1 32768 <Enter> 5", "Out of 2's Complement Range -32768 to 32767", kMessage,
+     "Decimal: 32,768.\nHexadecimal: 8000\nBinary: 1000 0000 0000 0000\nOctal: 100,000.\n"},
+    {"0xFFFF", true, "2 FFFF <Enter> 5", "Out of 2's Complement Range -32768 to 32767", kMessage,
+     "Decimal: 65,535.\nHexadecimal: FFFF\nBinary: 1111 1111 1111 1111\nOctal: 177,777.\n"},
     // each base's rejected values: a character its entry refuses, more than it takes
     {"12a", false, "1 12a", "'12a': the decimal entry refuses it", kUsage},
     {"1-2", false, "1 1-2", "'1-2': the decimal entry refuses it", kUsage},
@@ -91,13 +102,23 @@ std::string CaseName(const ::testing::TestParamInfo<ConvertCase>& info) {
 class ConvertLineTest : public ::testing::TestWithParam<ConvertCase> {};
 class ConvertLineTestOnKeys : public ::testing::TestWithParam<ConvertCase> {};
 
+// One value on a conversion screen of its own.
+ShellAnswer ConvertValue(std::string_view value, bool complement, bool plain = false) {
+  ShellRequest request;
+  request.mode = ShellRequest::Mode::kConvert;
+  request.complement = complement;
+  request.plain = plain;
+  SilentRun run(SilentScreen::kConversion);
+  return ConvertLine(run, value, request);
+}
+
 TEST_P(ConvertLineTest, GivesTheScreensLines) {
   const ConvertCase& c = GetParam();
-  const ShellAnswer answer = ConvertLine(c.value, c.complement);
+  const ShellAnswer answer = ConvertValue(c.value, c.complement);
   EXPECT_EQ(answer.status, c.status) << c.value << ": " << answer.message;
   EXPECT_EQ(c.status == kExitNormal ? answer.output : answer.message, c.lines) << c.value;
   if (c.status != kExitNormal) {
-    EXPECT_EQ(answer.output, "") << c.value;
+    EXPECT_EQ(answer.output, c.output) << c.value;
   }
 }
 
@@ -123,6 +144,38 @@ TEST_P(ConvertLineTestOnKeys, IsWhatTheConversionScreenShowsForTheSameKeys) {
     default: EXPECT_GT(screens.Beeps(), 0) << c.keys; break;
   }
 }
+
+// --plain: each value as other programs read it, in every base, the labels kept.
+struct PlainCase {
+  std::string_view value;
+  bool complement;
+  std::string_view lines;
+};
+
+const PlainCase kPlainCases[] = {
+    {"1048575", false, "Decimal: 1048575\nHexadecimal: FFFFF\nBinary: 11111111111111111111\nOctal: 3777777\n"},
+    {"-1", false, "Decimal: -1\nHexadecimal: FFFF\nBinary: 1111111111111111\nOctal: 177777\n"},
+    {"0", false, "Decimal: 0\nHexadecimal: 0\nBinary: 0000\nOctal: 0\n"},
+    {"0x1f", false, "Decimal: 31\nHexadecimal: 1F\nBinary: 00011111\nOctal: 37\n"},
+    {"0b101", false, "Decimal: 5\nHexadecimal: 5\nBinary: 0101\nOctal: 5\n"},
+    {"0o17", true,
+     "Decimal: 15\nHexadecimal: F\nBinary: 1111\nOctal: 17\n"
+     "Decimal: -15\nHexadecimal: FFF1\nBinary: 1111111111110001\nOctal: 177761\n"},
+};
+
+class ConvertLinePlainTest : public ::testing::TestWithParam<PlainCase> {};
+
+TEST_P(ConvertLinePlainTest, PrintsEachValueInItsPlainForm) {
+  const PlainCase& c = GetParam();
+  const ShellAnswer answer = ConvertValue(c.value, c.complement, true);
+  EXPECT_EQ(answer.status, kExitNormal) << answer.message;
+  EXPECT_EQ(answer.output, c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ConvertLinePlainTest, ::testing::ValuesIn(kPlainCases),
+                         [](const ::testing::TestParamInfo<PlainCase>& case_info) {
+                           return testing::TextName(case_info.param.value) + (case_info.param.complement ? "_complement" : "");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Values, ConvertLineTest, ::testing::ValuesIn(kConvertCases), CaseName);
 

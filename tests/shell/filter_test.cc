@@ -130,7 +130,7 @@ TEST(FilterOrderTest, WritesNoTerminalControls) {
 TEST(FilterOrderTest, TheScreensWithoutATerminalAreStillAUsageError) {
   const PipeRun run = RunInPipe("", "");
   EXPECT_EQ(run.status, kExitUsage);
-  EXPECT_EQ(run.err, "tallywick: standard input and output must be a terminal\n");
+  EXPECT_EQ(run.err, "tallywick: standard input and output must be a terminal (in a pipe: --rpn - or --convert -)\n");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "calculator/calculator.h"
 #include "console/exit_status.h"
-#include "shell/shell_lines.h"
+#include "shell/rpn_run.h"
 #include "tests/shell/scripted_screens.h"
 #include "tests/support/case_name.h"
 
@@ -105,6 +105,16 @@ const RpnCase kRpnCases[] = {
     {"2 rcl x", "", "word 3 'x': not a memory number 1 to 6", "", kUsage},
     {"1 \x1b[2J", "", "word 2 '\\x1b[2J': not a number and not a word", "", kUsage},  // no control byte in a message
 };
+
+// One line on a calculator of its own.
+ShellAnswer RpnLine(std::string_view words, bool stack, bool plain = false) {
+  ShellRequest request;
+  request.mode = ShellRequest::Mode::kRpn;
+  request.stack = stack;
+  request.plain = plain;
+  RpnRun run;
+  return run.Line(words, request);
+}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

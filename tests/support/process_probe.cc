@@ -116,6 +116,31 @@ std::optional<long> BlockedSystemCall(pid_t pid) {
   return number;
 }
 
+std::optional<BlockedCall> BlockedCallOf(pid_t pid) {
+  if (ProcessState(pid) != 'S') return std::nullopt;
+  const std::optional<std::string> text = ReadProcFile(ProcPath(pid, "syscall"));
+  if (!text) return std::nullopt;
+  std::istringstream in(*text);
+  BlockedCall call;
+  if (!(in >> call.number) || call.number < 0) return std::nullopt;
+  for (std::uint64_t& argument : call.arguments) {
+    std::string field;
+    if (!(in >> field) || !field.starts_with("0x")) return std::nullopt;
+    const auto [ptr, ec] = std::from_chars(field.data() + 2, field.data() + field.size(), argument, 16);
+    if (ec != std::errc()) return std::nullopt;
+  }
+  return call;
+}
+
+std::vector<pid_t> ChildrenOf(pid_t parent) {
+  std::vector<pid_t> children;
+  for (pid_t pid : NumericEntries("/proc")) {
+    const std::vector<std::string> stat = StatFields(pid);
+    if (stat.size() > 1 && stat[1] == std::to_string(parent)) children.push_back(pid);
+  }
+  return children;
+}
+
 WaitState ProbeWaitState(pid_t pid) {
   const char state = ProcessState(pid);
   if (state == '?' || state == 'Z' || state == 'X') return WaitState::kGone;

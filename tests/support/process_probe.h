@@ -6,9 +6,11 @@
 
 #include <sys/types.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace tallywick::testing {
 
@@ -27,6 +29,18 @@ char ProcessState(pid_t pid);
 // The number of the system call the process sleeps in (from
 // /proc/<pid>/syscall); nothing while it runs, or when /proc does not say.
 std::optional<long> BlockedSystemCall(pid_t pid);
+
+// The system call a process sleeps in, with its six arguments as
+// /proc/<pid>/syscall gives them: poll(fds, 1, 2000) is {SYS_poll, {fds, 1,
+// 2000, ...}}.  Nothing while it runs, or when /proc does not say.
+struct BlockedCall {
+  long number = -1;
+  std::array<std::uint64_t, 6> arguments{};
+};
+std::optional<BlockedCall> BlockedCallOf(pid_t pid);
+
+// The processes whose parent is `parent`.
+std::vector<pid_t> ChildrenOf(pid_t parent);
 
 // The state of the process's main thread: asleep in a system call that
 // waits for input, not merely asleep.

@@ -2,6 +2,7 @@
 // names the system call it is blocked in.
 #include "tests/support/process_probe.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -76,6 +78,31 @@ TEST(ProcessProbeTest, ASleepIsNoWaitForInput) {
   ASSERT_EQ(ProcessState(sleeper.Pid()), 'S');
   EXPECT_EQ(ProbeWaitState(sleeper.Pid()), WaitState::kBusy);
   EXPECT_NE(BlockedSystemCall(sleeper.Pid()), std::nullopt);
+}
+
+// A poll on one descriptor for two seconds reads back with its arguments,
+// and the sleeper is found among its parent's children.
+TEST(ProcessProbeTest, ThePollAProcessSleepsInShowsItsArguments) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  Child poller([&] {
+    for (;;) {
+      pollfd p{fds[0], POLLIN, 0};
+      poll(&p, 1, 2000);
+    }
+  });
+  EXPECT_EQ(WaitForState(poller.Pid(), WaitState::kWaitingForInput), WaitState::kWaitingForInput);
+  const std::optional<BlockedCall> call = BlockedCallOf(poller.Pid());
+  ASSERT_TRUE(call.has_value());
+  EXPECT_TRUE(call->number == SYS_poll || call->number == SYS_ppoll) << call->number;
+  EXPECT_EQ(call->arguments[1], 1u);  // one descriptor
+  if (call->number == SYS_poll) {
+    EXPECT_EQ(call->arguments[2], 2000u);  // ppoll's third argument points to its timeout
+  }
+  const std::vector<pid_t> children = ChildrenOf(getpid());
+  EXPECT_NE(std::find(children.begin(), children.end(), poller.Pid()), children.end());
+  close(fds[0]);
+  close(fds[1]);
 }
 
 TEST(ProcessProbeTest, AnEndedProcessIsGone) {

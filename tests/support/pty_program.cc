@@ -74,7 +74,7 @@ int StreamFd(Stream stream, int terminal, bool for_reading, int& ours) {
 
 // In the child, between fork and exec: only calls that are safe there.
 [[noreturn]] void RunChild(int terminal, int in, int out, int err, char* const argv[],
-                           char* const envp[], bool ignore_hangup) {
+                           char* const envp[], const sigset_t& ignored) {
   setsid();
   ioctl(terminal, TIOCSCTTY, 0);
   dup2(in, STDIN_FILENO);
@@ -85,10 +85,13 @@ int StreamFd(Stream stream, int terminal, bool for_reading, int& ours) {
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
-  for (int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGTSTP, SIGCONT, SIGWINCH}) {
-    ::signal(signal, SIG_DFL);
+  // Whatever the test runner ignores or handles, the program starts as a
+  // shell's job does: every signal with its default action but those asked
+  // to be ignored.
+  for (int signal = 1; signal < NSIG; ++signal) {
+    if (signal == SIGKILL || signal == SIGSTOP) continue;
+    ::signal(signal, sigismember(&ignored, signal) == 1 ? SIG_IGN : SIG_DFL);
   }
-  if (ignore_hangup) ::signal(SIGHUP, SIG_IGN);
   execvpe(argv[0], argv, envp);
   static constexpr char kMessage[] = "cannot start the program\n";
   [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
@@ -165,10 +168,14 @@ PtyProgram::PtyProgram(const PtyOptions& options) {
   std::vector<std::string> environment = ChildEnvironment(options);
   const std::vector<char*> argv = Pointers(arguments);
   const std::vector<char*> envp = Pointers(environment);
+  sigset_t ignored;
+  sigemptyset(&ignored);
+  if (options.ignore_hangup) sigaddset(&ignored, SIGHUP);
+  for (int signal : options.ignored_signals) sigaddset(&ignored, signal);
 
   child_ = fork();
   if (child_ < 0) throw std::runtime_error("fork failed");
-  if (child_ == 0) RunChild(slave_, in, out, err, argv.data(), envp.data(), options.ignore_hangup);
+  if (child_ == 0) RunChild(slave_, in, out, err, argv.data(), envp.data(), ignored);
 
   for (int fd : {in, out, err}) {
     if (fd != slave_) close(fd);

@@ -39,6 +39,9 @@ struct PtyOptions {
   // less every variable that tells a program about its terminal or locale.
   bool inherit_environment = false;
   bool ignore_hangup = false;  // start with SIGHUP ignored, as under nohup
+  // More signals the program starts with ignored; every other starts with
+  // its default action.
+  std::vector<int> ignored_signals;
   Stream input = Stream::kTerminal;
   Stream output = Stream::kTerminal;
   Stream error = Stream::kPipe;  // a pipe: ErrorOutput() has what it wrote

@@ -60,6 +60,13 @@ class RecordedKeyshow : public ::testing::Test {
     if (alternate_screen_) {
       // The main screen is back as it was.
       EXPECT_TRUE(session_->WaitForRowToBe(1, "BEFORE RUN")) << session_->Dump();
+    } else {
+      // Nothing of the page is left: the pane holds only what the shell
+      // printed after the end (its report of a signal, then the script's
+      // line), from the top left.
+      const std::string after = "AFTER RUN " + std::to_string(status);
+      EXPECT_TRUE(session_->WaitForScreen([&](const Lines& l) { return HoldsOnlyShellLines(l, after); }))
+          << session_->Dump();
     }
     EXPECT_EQ(session_->Format("#{alternate_on}"), "0");
     EXPECT_EQ(session_->Format("#{cursor_flag}"), "1");
@@ -81,7 +88,7 @@ TEST_P(NormalEndTest, TerminalIsGivenBackAsFound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terms, NormalEndTest,
-                         ::testing::Values("xterm-256color", "screen-256color", "linux",
+                         ::testing::Values("xterm-256color", "screen-256color", "linux", "vt100",
                                            "rxvt-unicode-256color"),
                          [](const auto& case_info) { return TermTestName(case_info.param); });
 
@@ -101,6 +108,41 @@ INSTANTIATE_TEST_SUITE_P(EndingAndCrashSignals, SignalTest,
                          ::testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS,
                                            SIGFPE, SIGILL, SIGABRT),
                          [](const auto& case_info) { return std::string(sigabbrev_np(case_info.param)); });
+
+// Where there is no alternate screen, an ending signal and a crash leave the
+// screen clean as Esc does.
+struct CleanEndCase {
+  const char* term;
+  int signal;
+};
+
+void PrintTo(const CleanEndCase& c, std::ostream* os) { *os << c.term << " " << sigabbrev_np(c.signal); }
+
+class CleanEndTest : public RecordedKeyshow, public ::testing::WithParamInterface<CleanEndCase> {};
+
+TEST_P(CleanEndTest, ASignalLeavesOnlyTheShellsLines) {
+  Start(GetParam().term);
+  const auto pid = run_.WaitForPid();
+  ASSERT_TRUE(pid.has_value());
+  ASSERT_EQ(kill(*pid, GetParam().signal), 0);
+  ExpectEndedAndRestored(128 + GetParam().signal);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithoutAlternateScreen, CleanEndTest,
+                         ::testing::Values(CleanEndCase{"linux", SIGTERM}, CleanEndCase{"vt100", SIGXCPU},
+                                           CleanEndCase{"linux", SIGSEGV}),
+                         [](const auto& case_info) {
+                           return TermTestName(case_info.param.term) + "_" + sigabbrev_np(case_info.param.signal);
+                         });
+
+// The handlers run on a stack of their own: a program whose stack has run
+// out still gives the terminal back, and dies by SIGSEGV.
+TEST_F(RecordedKeyshow, AStackOverflowStillGivesTheTerminalBack) {
+  alternate_screen_ = true;
+  StartCommand("xterm-256color", run_.Command("xterm-256color", std::vector<std::string>{kKeyshow, "--overflow-stack"}));
+  session_->SendKeys({"a"});
+  ExpectEndedAndRestored(128 + SIGSEGV);
+}
 
 // Stopped, the program gives the terminal back; continued, it takes it over
 // again, in raw mode, and redraws all of it.

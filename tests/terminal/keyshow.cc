@@ -10,7 +10,9 @@
 // A key without a PC scan code of its own (0;255) also rings the bell.
 //
 // It ends when "q" is typed twice in a row, so that every other key (a lone
-// Esc and Ctrl-C included) can be shown.  It exits with kExitNormal then, kExitTerminalClosed when
+// Esc and Ctrl-C included) can be shown.  Started with --overflow-stack, it
+// overflows its stack at the first key instead, as a program that crashes
+// that way would.  It exits with kExitNormal then, kExitTerminalClosed when
 // the terminal went away, kExitUsage when the terminal could not be taken over.
 #include <cstdio>
 #include <deque>
@@ -51,12 +53,26 @@ void DrawSamples(Console& console) {
   console.WriteText(std::string(sample, sizeof sample));
 }
 
-void ShowKeys(Console& console) {
+// Never reached; read at each call, so that the recursion has an end no
+// compiler can see through.
+volatile int g_overflow_depth_limit = -1;
+
+// Calls itself until the stack runs out; the frame's bytes are used after
+// the call, so that no compiler can turn the calls into a loop.
+[[gnu::noinline]] int OverflowStack(int depth) {
+  if (depth == g_overflow_depth_limit) return 0;
+  volatile char frame[1024];
+  frame[depth % sizeof frame] = static_cast<char>(depth);
+  return OverflowStack(depth + 1) + frame[(depth + 1) % sizeof frame];
+}
+
+void ShowKeys(Console& console, bool overflow_stack) {
   std::deque<std::string> history;
   int count = 0;
   bool last_was_q = false;
   for (;;) {
     const KeyCode key = console.WaitForKey();
+    if (overflow_stack) OverflowStack(0);
     const bool is_q = key == "q";
     if (is_q && last_was_q) return;
     last_was_q = is_q;
@@ -72,7 +88,7 @@ void ShowKeys(Console& console) {
   }
 }
 
-int Run() {
+int Run(bool overflow_stack) {
   auto backend = TerminalBackend::Open();
   Console console(*backend);
   console.SetPages(0);
@@ -81,16 +97,17 @@ int Run() {
   WriteAt(console, 1, "KEY");
   WriteAt(console, 2, "COUNT 0");
   DrawSamples(console);
-  ShowKeys(console);
+  ShowKeys(console, overflow_stack);
   return kExitNormal;
 }
 
 }  // namespace
 }  // namespace tallywick
 
-int main() {
+int main(int argc, char** argv) {
+  const bool overflow_stack = argc > 1 && std::string(argv[1]) == "--overflow-stack";
   try {
-    return tallywick::Run();
+    return tallywick::Run(overflow_stack);
   } catch (const tallywick::TerminalError& error) {
     std::fprintf(stderr, "keyshow: %s\n", error.what());
     return tallywick::kExitUsage;

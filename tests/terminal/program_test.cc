@@ -30,9 +30,12 @@ TEST_P(ProgramTest, TitleThenCalculatorThenEscEndsWithTheTerminalGivenBack) {
   ASSERT_TRUE(session.WaitForScreen([](const Lines& lines) {
     return RowHas(lines, 25, "*** Press any key to continue ***");
   })) << session.Dump();
-  const bool alternate_screen = std::string_view(GetParam()) != "linux";
+  const std::string_view term = GetParam();
+  const bool alternate_screen = term != "linux" && term != "vt100";
   EXPECT_EQ(session.Format("#{alternate_on}"), alternate_screen ? "1" : "0");
-  EXPECT_EQ(session.Format("#{cursor_flag}"), "0");
+  if (term != "vt100") {  // vt100 cannot hide it
+    EXPECT_EQ(session.Format("#{cursor_flag}"), "0");
+  }
   // The console's kmous means a mouse daemon: no reports asked for there.
   EXPECT_EQ(session.Format("#{mouse_standard_flag} #{mouse_sgr_flag}"), alternate_screen ? "1 1" : "0 0");
 
@@ -48,6 +51,11 @@ TEST_P(ProgramTest, TitleThenCalculatorThenEscEndsWithTheTerminalGivenBack) {
   EXPECT_EQ(run.SttyAfter(), run.SttyBefore());
   if (alternate_screen) {
     EXPECT_TRUE(session.WaitForRowToBe(1, "BEFORE RUN")) << session.Dump();  // the main screen is back
+  } else {
+    // Nothing of the page is left: the pane holds only what the shell
+    // printed after the end, from the top left.
+    EXPECT_TRUE(session.WaitForScreen([](const Lines& lines) { return HoldsOnlyShellLines(lines, "AFTER RUN 0"); }))
+        << session.Dump();
   }
   EXPECT_EQ(session.Format("#{alternate_on}"), "0");
   EXPECT_EQ(session.Format("#{cursor_flag}"), "1");
@@ -55,7 +63,7 @@ TEST_P(ProgramTest, TitleThenCalculatorThenEscEndsWithTheTerminalGivenBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terms, ProgramTest,
-                         ::testing::Values("xterm-256color", "tmux-256color", "linux"),
+                         ::testing::Values("xterm-256color", "tmux-256color", "linux", "vt100"),
                          [](const auto& case_info) { return TermTestName(case_info.param); });
 
 // --no-mouse asks the terminal for nothing: its own use of the mouse stays.

@@ -46,8 +46,13 @@ RecordedRun::~RecordedRun() {
 
 std::string RecordedRun::Command(std::string_view term, std::string_view program,
                                  std::string_view lang) const {
-  const std::string command = "/bin/sh " + ShellQuote(folder_ + "/run.sh") + " " +
-                              ShellQuote(folder_) + " " + ShellQuote(program);
+  return Command(term, std::vector<std::string>{std::string(program)}, lang);
+}
+
+std::string RecordedRun::Command(std::string_view term, const std::vector<std::string>& argv,
+                                 std::string_view lang) const {
+  std::string command = "/bin/sh " + ShellQuote(folder_ + "/run.sh") + " " + ShellQuote(folder_);
+  for (const std::string& word : argv) command += " " + ShellQuote(word);
   return PaneCommand(term, command, lang);
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <sys/types.h>
 
 namespace tallywick::testing {
@@ -22,6 +23,9 @@ class RecordedRun {
   // inside the recording script.  The script prints "BEFORE RUN" before the
   // program starts and "AFTER RUN <status>" when it has ended.
   std::string Command(std::string_view term, std::string_view program,
+                      std::string_view lang = "C.UTF-8") const;
+  // The same for a program with arguments.
+  std::string Command(std::string_view term, const std::vector<std::string>& argv,
                       std::string_view lang = "C.UTF-8") const;
   // The same under an interactive shell, as a job of its own, the way a user
   // starts it.  Needed where the program must really stop on SIGTSTP: in the

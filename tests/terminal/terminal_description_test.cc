@@ -35,6 +35,25 @@ TEST(ChooseDescriptionTest, UsesTermWhereItsEntryExists) {
   EXPECT_NE(chosen.leave.find("\033[?25h"), std::string::npos);    // cursor shown
 }
 
+// Where there is no alternate screen to leave, the screen is cleared and the
+// cursor put at the top left instead; where there is one, nothing is cleared.
+TEST(ChooseDescriptionTest, ClearsAtTheEndOnlyWithoutAnAlternateScreen) {
+  constexpr char kClear[] = "\033[H\033[J";
+  const struct {
+    const char* term;
+    bool cleared;
+  } cases[] = {
+      {"xterm-256color", false}, {"tmux-256color", false}, {"screen-256color", false},
+      {"linux", true},           {"vt100", true},          {"ansi", true},
+  };
+  for (const auto& c : cases) {
+    const TerminalDescription chosen = ChooseDescription(c.term, STDOUT_FILENO);
+    EXPECT_EQ(chosen.clear_at_end, c.cleared ? kClear : "") << c.term;
+    EXPECT_EQ(chosen.leave.ends_with(kClear), c.cleared) << c.term;
+    EXPECT_EQ(chosen.leave.find("$<"), std::string::npos) << c.term << ": padding left in";
+  }
+}
+
 TEST(ChooseDescriptionTest, FallsBackWhereTheEntryIsMissing) {
   EXPECT_EQ(ChooseDescription("xterm-no-such-variant", STDOUT_FILENO).name, "xterm-256color");
   EXPECT_EQ(ChooseDescription("no-such-terminal", STDOUT_FILENO).name, "ansi");

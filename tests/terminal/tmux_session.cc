@@ -81,6 +81,12 @@ std::string PaneCommand(std::string_view term, std::string_view command, std::st
          " LANG=" + std::string(lang) + " " + std::string(command);
 }
 
+bool HoldsOnlyShellLines(const Lines& lines, std::string_view last) {
+  const auto at = std::find(lines.begin(), lines.end(), last);
+  if (at == lines.end() || at - lines.begin() > 1 || lines.front().empty()) return false;
+  return std::all_of(at + 1, lines.end(), [](const std::string& line) { return line.empty(); });
+}
+
 std::string PaneColumns(const Lines& lines, int row, int from, int count) {
   if (row > static_cast<int>(lines.size())) return std::string(static_cast<std::size_t>(count), ' ');
   const std::string& line = lines[row - 1];

@@ -29,6 +29,11 @@ std::string PaneCommand(std::string_view term, std::string_view command,
 // A terminal type as a test's name: "xterm-256color" is "xterm_256color".
 std::string TermTestName(std::string_view term);
 
+// A screen cleared before a shell went on: `last` on row 1, or on row 2
+// under one line of the shell's own (its report of a signal), and every row
+// below it blank.
+bool HoldsOnlyShellLines(const Lines& lines, std::string_view last);
+
 // The characters of a screen row (from 1) in columns `from` to
 // `from + count - 1`, counted as the terminal shows them: one UTF-8 character
 // per column, and the blanks capture-pane drops at the end of a row put back.
