@@ -119,15 +119,16 @@ void Calculator::EnterValue(std::string_view text) {
 // format of its own text ("000123" leaves room for the zeros: "     123.").
 void Calculator::EchoEntry() {
   const std::string& entry = state_.entry_line;
+  const Double value = ReadNumber(entry);
   std::string text;
   if (entry == ".") {
     text = "0.";
   } else if (entry == "0") {
     text = "0";
   } else {
-    text = FormatNumber(ChooseDisplayFormat(entry), ReadNumber(entry));
+    text = FormatNumber(ChooseDisplayFormat(entry), value);
   }
-  WriteXField(kEntryEchoColumn, text, ReadNumber(entry));
+  WriteXField(kEntryEchoColumn, text, value);
 }
 
 Calculator::PassEnd Calculator::Dispatch() {
@@ -154,9 +155,9 @@ void Calculator::WriteXField(int column, const std::string& text, Double value) 
   console_.WriteText(text);
   state_.x_field_text = text;
   state_.x_field_column = column;
-  std::string plain = PlainNumber(value);
+  const auto plain = [value] { return PlainNumber(value); };
   console_.MarkCopyField(kXFieldRow, kXBoxFirstColumn, kXBoxLastColumn, plain);
-  console_.SetScreenCopyText(std::move(plain));
+  console_.SetScreenCopyText(plain);
 }
 
 }  // namespace tallywick

@@ -18,7 +18,7 @@ void Calculator::ShowStack() {
     console_.WriteSpaces(kFieldWidth);
     console_.MoveCursor(row, kStackColumn, 0);
     console_.WriteText(FormatNumber(format, value));
-    console_.MarkCopyField(row, kStackBoxFirstColumn, kStackBoxLastColumn, PlainNumber(value));
+    console_.MarkCopyField(row, kStackBoxFirstColumn, kStackBoxLastColumn, [value] { return PlainNumber(value); });
   }
 }
 
@@ -39,7 +39,8 @@ void Calculator::MarkMemoryBox(int index) {
   const int first = kMemoryCol[index] - kMemoryBoxOffset;
   const int last = first + kMemoryBoxWidth - 1;
   console_.MarkBoxZone(row, first, last, CharacterKey(static_cast<char>('1' + index)), kMemoryPromptZones);
-  console_.MarkCopyField(row, first, last, PlainNumber(state_.registers.memory_register[index]));
+  console_.MarkCopyField(row, first, last,
+                         [value = state_.registers.memory_register[index]] { return PlainNumber(value); });
 }
 
 // Runs on a freshly drawn page, so the memory fields are not blanked first.

@@ -45,7 +45,7 @@ void Console::SetPages(int active, int visible) {
     pages_ = kBlankPages;
     for (ZoneMap& zones : zones_) zones.Clear();
     for (CopyFieldMap& fields : copy_fields_) fields.Clear();
-    for (std::string& text : screen_copy_texts_) text.clear();
+    screen_copy_texts_ = {};
     attribute_ = kNormalAttribute;
   }
   active_ = active;
@@ -80,12 +80,6 @@ void Console::SetColours(Colours colours) {
 // One character at the output position.  After column 80 the position stands
 // past the row; the next character goes to column 1 of the next row.  Below
 // row 25 the page scrolls up a row (no screen of the program goes there).
-// What was drawn there before goes with its zones and copy fields.
-void Console::CellsWritten(int index, int count) {
-  zones_[active_].CellsWritten(index, count);
-  copy_fields_[active_].CellsWritten(index, count);
-}
-
 void Console::PutCharacter(std::uint8_t code) {
   if (column_ > kColumns) {
     column_ = 1;
@@ -156,7 +150,7 @@ void Console::ClearPage() {
   }
   zones_[active_].Clear();
   copy_fields_[active_].Clear();
-  screen_copy_texts_[active_].clear();
+  screen_copy_texts_[active_] = nullptr;
   row_ = 1;
   column_ = 1;
 }
@@ -209,20 +203,18 @@ KeyCode Console::KeyOf(const InputEvent& event) const {
 // Copy fields
 // ============================================================================
 
-void Console::MarkCopyField(int row, int first_column, int last_column, std::string text) {
+bool Console::KeepsCopyField(int row, int first_column, int last_column) const {
   CheckRun(row, first_column, last_column, kSiteMarkCopyField);
-  copy_fields_[active_].Mark(CopyField{row, first_column, last_column, std::move(text)});
+  return copy_fields_kept_ && drawing_;
 }
-
-void Console::SetScreenCopyText(std::string text) { screen_copy_texts_[active_] = std::move(text); }
 
 std::optional<std::string> Console::CopyTextAt(int row, int column) const {
   const CopyField* field = shown_copy_fields_.At(row, column);
-  if (field == nullptr) return std::nullopt;
-  return field->text;
+  if (field == nullptr || !field->text) return std::nullopt;
+  return field->text();
 }
 
-std::string Console::ScreenCopyText() const { return shown_screen_copy_text_; }
+std::string Console::ScreenCopyText() const { return shown_screen_copy_text_ ? shown_screen_copy_text_() : ""; }
 
 // ============================================================================
 // Keyboard and function-key traps

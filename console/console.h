@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/backend.h"
 #include "console/copy_fields.h"
@@ -36,9 +37,9 @@ class Console {
   int CursorColumn() const { return column_; }  // 81: standing past the row
   void SetColours(Colours colours);
   // A console whose pages nobody reads (the shell's) draws nothing: while
-  // drawing is off, writing, clearing and marking zones leave the pages, the
-  // zones and the output position as they are, and a screen may skip laying
-  // out what it would draw.  On by default.
+  // drawing is off, writing, clearing and marking zones and copy fields leave
+  // the pages, the zones, the copy fields and the output position as they
+  // are, and a screen may skip laying out what it would draw.  On by default.
   void SetDrawing(bool on) { drawing_ = on; }
   bool Drawing() const { return drawing_; }
 
@@ -63,10 +64,21 @@ class Console {
 
   // --- copy fields (on the active page) ------------------------------------
   // Makes every cell of columns first..last of `row` a field that copies as
-  // `text`.  Call it after writing the value.
-  void MarkCopyField(int row, int first_column, int last_column, std::string text);
+  // the text `text` (a CopyText, or any function it holds) makes.  Call it
+  // after writing the value.
+  template <class Make>
+  void MarkCopyField(int row, int first_column, int last_column, Make&& text) {
+    if (!KeepsCopyField(row, first_column, last_column)) return;
+    copy_fields_[active_].Mark(CopyField{row, first_column, last_column, CopyText(std::forward<Make>(text))});
+  }
   // What copying the whole active page gives, until the page is cleared.
-  void SetScreenCopyText(std::string text);
+  template <class Make>
+  void SetScreenCopyText(Make&& text) {
+    if (copy_fields_kept_ && drawing_) screen_copy_texts_[active_] = CopyText(std::forward<Make>(text));
+  }
+  // A console nobody copies from (the shell's, which shows nothing) keeps no
+  // copy fields and no screen copy text: marking them then costs nothing.
+  void KeepNoCopyFields() { copy_fields_kept_ = false; }
   // On the visible page as last shown (page coordinates from 1): the text of
   // the copy field on the cell, or nullopt where there is none.
   std::optional<std::string> CopyTextAt(int row, int column) const;
@@ -115,7 +127,14 @@ class Console {
   };
 
   void PutCharacter(std::uint8_t code);
-  void CellsWritten(int index, int count);
+  // Checks a copy field's run (raises when it leaves the page); false where
+  // this console keeps no copy fields or draws nothing.
+  bool KeepsCopyField(int row, int first_column, int last_column) const;
+  // What was drawn there before goes with its zones and copy fields.
+  void CellsWritten(int index, int count) {
+    zones_[active_].CellsWritten(index, count);
+    copy_fields_[active_].CellsWritten(index, count);
+  }
   void CheckKeyNumber(int key) const;
   bool ConsumedByTrap(const KeyCode& key);
   std::deque<int>::iterator NextDeliverable();
@@ -137,9 +156,10 @@ class Console {
   std::array<ZoneMap, kPageCount> zones_{};
   ZoneMap shown_zones_;                        // the visible page's zones in the last frame shown
   std::array<CopyFieldMap, kPageCount> copy_fields_{};
-  std::array<std::string, kPageCount> screen_copy_texts_{};
+  std::array<CopyText, kPageCount> screen_copy_texts_{};
   CopyFieldMap shown_copy_fields_;             // the visible page's, in the last frame shown
-  std::string shown_screen_copy_text_;
+  CopyText shown_screen_copy_text_;
+  bool copy_fields_kept_ = true;
   std::uint32_t active_groups_ = 1U << kAlwaysActive;
 };
 

@@ -28,8 +28,12 @@
 // ZoneMap below holds the zones of one page.
 #pragma once
 
-#include "console/cell_runs.h"
+#include <array>
+#include <cstdint>
+#include <vector>
+
 #include "keys/key_code.h"
+#include "console/page.h"
 
 namespace tallywick {
 
@@ -47,7 +51,33 @@ struct Zone {
   ZoneGroup group = kAlwaysActive;
 };
 
-// The zones of one page.
-using ZoneMap = CellRuns<Zone>;
+class ZoneMap {
+ public:
+  ZoneMap() { owner_.fill(kNone); }
+
+  // Columns first..last of `row`, all within the page.
+  void Mark(Zone zone);
+  // The cell at `index` (CellIndex) was written to.
+  void CellWritten(int index) {
+    if (owner_[index] != kNone) Remove(owner_[index]);
+  }
+  // The `count` cells from `index` on were written to.
+  void CellsWritten(int index, int count) {
+    for (int i = index; i < index + count; ++i) CellWritten(i);
+  }
+  void Clear();
+  // Every zone moves up a row; those on row 1 go.
+  void ScrollUp();
+
+  // The zone on a cell of the page, or nullptr.
+  const Zone* At(int row, int column) const;
+
+ private:
+  static constexpr std::int16_t kNone = -1;
+  void Remove(std::int16_t slot);
+
+  std::vector<Zone> zones_;  // a removed zone's slot has an empty key
+  std::array<std::int16_t, kRows * kColumns> owner_{};
+};
 
 }  // namespace tallywick

@@ -30,14 +30,14 @@ std::string ResultLinesText(const ConversionState& state, bool plain) {
 void Conversion::ShowConversion() {
   for (const ResultLine& line : kResultLines) BlankAt(line.field->row, line.field->column, line.field->width);
   for (const ResultLine& line : kResultLines) {
-    const std::string text = ShownText(line, state_);
+    std::string text = ShownText(line, state_);
     if (text.empty()) continue;
     const ResultField& field = *line.field;
     WriteAt(field.row, field.text_column, text);
     const int last = std::max(field.column + field.width, field.text_column + static_cast<int>(text.size())) - 1;
-    console_.MarkCopyField(field.row, field.column, last, PlainField(text));
+    console_.MarkCopyField(field.row, field.column, last, [shown = std::move(text)] { return PlainField(shown); });
   }
-  console_.SetScreenCopyText(ResultLinesText(state_, true));
+  console_.SetScreenCopyText([state = state_] { return ResultLinesText(state, true); });
 }
 
 }  // namespace tallywick

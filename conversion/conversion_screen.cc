@@ -58,9 +58,11 @@ void Conversion::DrawConversionScreen() {
   for (const ResultLine& line : kResultLines) WriteAt(line.field->row, line.label_column, line.label);
   WriteAt(kConvFootRow, kConvFootColumn, "*** ESC to End Program *** ");
   // Until results are shown the page copies as its four labels alone.
-  ConversionState no_results = state_;
-  for (const ResultLine& line : kResultLines) (no_results.*line.text).clear();
-  console_.SetScreenCopyText(ResultLinesText(no_results, true));
+  console_.SetScreenCopyText([] {
+    ConversionState no_results;
+    for (const ResultLine& line : kResultLines) (no_results.*line.text).clear();
+    return ResultLinesText(no_results, true);
+  });
 }
 
 }  // namespace tallywick

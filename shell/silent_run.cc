@@ -17,6 +17,7 @@ SilentRun::SilentRun(SilentScreen screen)
       waiting_at_(screen == SilentScreen::kCalculator ? Place::kCalcKeyLoop : Place::kConversionMenu),
       backend_([this] { return !program_->ShownErrorMessage().empty(); }) {
   console_.emplace(backend_);
+  console_->KeepNoCopyFields();  // nothing is copied from a screen that shows nothing
   // Multi-page mode: both screens are drawn once, here, and F10 only shows
   // the other page (single-page mode would draw the conversion screen anew
   // for every line that goes there).

@@ -28,7 +28,7 @@ class CopyFieldTest : public ::testing::Test {
   void WriteValue(int row, int column, const std::string& shown, int first, int last, const std::string& text) {
     console.MoveCursor(row, column);
     console.WriteText(shown);
-    console.MarkCopyField(row, first, last, text);
+    console.MarkCopyField(row, first, last, [text] { return text; });
   }
 
   // Lets the visible page be shown, as at a wait for a key.
@@ -78,7 +78,7 @@ TEST_F(CopyFieldTest, WritingOverAnyCellOfAFieldRemovesTheWholeField) {
 }
 
 TEST_F(CopyFieldTest, TheScreenCopyTextGoesWithThePage) {
-  console.SetScreenCopyText("Decimal: 255\n");
+  console.SetScreenCopyText([] { return std::string("Decimal: 255\n"); });
   EXPECT_EQ(console.ScreenCopyText(), "");  // not shown yet
   ShowFrame();
   EXPECT_EQ(console.ScreenCopyText(), "Decimal: 255\n");
@@ -91,7 +91,7 @@ TEST_F(CopyFieldTest, TheScreenCopyTextGoesWithThePage) {
 TEST_F(CopyFieldTest, OnlyTheVisiblePageIsCopied) {
   console.SetPages(1, 0);
   WriteValue(7, 1, "42", 1, 2, "42");
-  console.SetScreenCopyText("42");
+  console.SetScreenCopyText([] { return std::string("42"); });
   ShowFrame();
   EXPECT_EQ(console.CopyTextAt(7, 1), std::nullopt);
   EXPECT_EQ(console.CopyTextAt(3, 12), "0.5");
@@ -103,10 +103,31 @@ TEST_F(CopyFieldTest, OnlyTheVisiblePageIsCopied) {
   EXPECT_EQ(console.ScreenCopyText(), "42");
 }
 
+// The shell's consoles, one keeping no copy fields, one drawing nothing:
+// nothing to copy, and a run off the page still raises.
+TEST_F(CopyFieldTest, AConsoleKeepingNoCopyFieldsOrDrawingNothingGivesNone) {
+  for (const bool drawing : {true, false}) {
+    SCOPED_TRACE(drawing ? "keeping no copy fields" : "drawing nothing");
+    Console silent(backend);
+    silent.SetPages(0);
+    if (drawing) {
+      silent.KeepNoCopyFields();
+    } else {
+      silent.SetDrawing(false);
+    }
+    silent.MarkCopyField(3, 10, 20, [] { return std::string("0.5"); });
+    silent.SetScreenCopyText([] { return std::string("0.5"); });
+    EXPECT_THROW(silent.WaitForKey(), ProgramEnd);
+    EXPECT_EQ(silent.CopyTextAt(3, 12), std::nullopt);
+    EXPECT_EQ(silent.ScreenCopyText(), "");
+    EXPECT_THROW(silent.MarkCopyField(26, 1, 2, [] { return std::string("1"); }), RaisedError);
+  }
+}
+
 TEST_F(CopyFieldTest, MarkingOutsideThePageRaises) {
   for (const auto& [row, first, last] : std::vector<std::tuple<int, int, int>>{
            {0, 1, 2}, {26, 1, 2}, {1, 0, 2}, {1, 5, 4}, {1, 1, 81}}) {
-    EXPECT_THROW(console.MarkCopyField(row, first, last, "1"), RaisedError) << row << "," << first << "," << last;
+    EXPECT_THROW(console.MarkCopyField(row, first, last, [] { return std::string("1"); }), RaisedError) << row << "," << first << "," << last;
   }
 }
 
