@@ -152,7 +152,12 @@ bool TerminalBackend::TakenByTerminal(const InputEvent& event) {
     if (ProcessGroupIsOrphaned()) {
       Beep();
     } else {
-      kill(0, SIGTSTP);  // the handler gives the terminal back; a note takes it again
+      // The terminal is given back before anything stops: the stop reaches
+      // every process of the job, and a shell that ran the program from a
+      // script stops at once, so its parent would report the stop while the
+      // program's screen still showed.  SIGCONT's note takes it again.
+      EmergencyRestore();
+      StopJob();
     }
     return true;
   }

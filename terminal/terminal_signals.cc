@@ -124,6 +124,12 @@ void OnStopSignal(int signal) {
 
 void SetEndingSignalHook(EndingSignalHook hook) { g_ending_hook.store(hook); }
 
+void StopJob() {
+  SetDisposition(SIGTSTP, SIG_DFL);
+  kill(0, SIGTSTP);  // stops here, with the job, until SIGCONT
+  SetDisposition(SIGTSTP, OnStopSignal);
+}
+
 SignalGuard::SignalGuard() {
   int fds[2];
   if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) {

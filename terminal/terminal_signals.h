@@ -35,6 +35,16 @@ using EndingSignalHook = void (*)() noexcept;
 // terminal is taken over; stays set across SignalGuards.
 void SetEndingSignalHook(EndingSignalHook hook);
 
+// Stops the program's whole job, as the terminal's stop key would, and
+// returns once it is continued.  The caller gives the terminal back first.
+// The program stops by the signal's default action in the same step that
+// stops the rest of the job: with the handler in between, a shell that saw
+// the job stop could continue it before the program had stopped itself, and
+// the program would then stay stopped.  A continue that comes first cancels
+// the stop; either way SIGCONT leaves its note, and the note takes the
+// terminal again.
+void StopJob();
+
 class SignalGuard {
  public:
   // Creates the note pipe and the alternate signal stack and installs the
