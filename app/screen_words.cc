@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ascii/ascii_trim.h"
 #include "calculator/calculator.h"
 #include "conversion/base_entry.h"
 #include "conversion/conversion.h"
@@ -10,12 +11,6 @@
 
 namespace tallywick {
 namespace {
-
-std::string_view TrimmedOf(std::string_view text, std::string_view filler) {
-  const std::size_t first = text.find_first_not_of(filler);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(filler) - first + 1);
-}
 
 // Store and Recall wait for a memory's number without a prompt on the screen.
 std::string MemoryPromptWords(const CalculatorState& state) {

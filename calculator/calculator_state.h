@@ -21,6 +21,9 @@ struct CalcRegisters {
   Double StackLevel(int level) const { return stack_level[level - 1]; }
   Double& MemoryRegister(int number) { return memory_register[number - 1]; }
   Double MemoryRegister(int number) const { return memory_register[number - 1]; }
+
+  // Every register and the flag alike (a value has one form: no negative zero).
+  bool operator==(const CalcRegisters&) const = default;
 };
 
 // Which register-number prompt of Store or Recall is waiting for its key.

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "conversion/conversion.h"
+#include "ascii/ascii_trim.h"
 #include "conversion/result_lines.h"
 #include "screen_common/plain_text.h"
 
@@ -16,10 +17,9 @@ std::string ResultLinesText(const ConversionState& state, bool plain) {
   std::string lines;
   for (const ResultLine& line : kResultLines) {
     const std::string shown = ShownText(line, state);
-    std::string text = plain ? PlainField(shown) : shown;
-    text.erase(0, text.find_first_not_of(' '));
-    text.erase(text.find_last_not_of(' ') + 1);
-    lines += std::string(line.label) + (text.empty() ? "" : " ") + text + "\n";
+    const std::string value = plain ? PlainField(shown) : shown;
+    const std::string_view text = TrimmedOf(value);
+    lines += std::string(line.label) + (text.empty() ? "" : " ") + std::string(text) + "\n";
   }
   return lines;
 }

@@ -84,12 +84,6 @@ void CheckConversionLines(std::string_view output, bool plain) {
   Require(count == 4 || count == 8, "not four or eight result lines", output);
 }
 
-void SameRegisters(const CalcRegisters& a, const CalcRegisters& b, std::string_view line) {
-  bool same = a.register_x == b.register_x && a.lift_flag == b.lift_flag;
-  for (int level = 1; level <= 4; ++level) same = same && a.StackLevel(level) == b.StackLevel(level);
-  for (int memory = 1; memory <= 6; ++memory) same = same && a.MemoryRegister(memory) == b.MemoryRegister(memory);
-  Require(same, "the words and the keys leave other registers", line);
-}
 
 }  // namespace
 }  // namespace tallywick
@@ -113,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(fast.status == keyed.status && fast.output == keyed.output && fast.message == keyed.message,
             "the words and the keys answer differently", line);
     if (fast.status == kExitNormal) {
-      SameRegisters(words.CalculatorOf().RegistersToKeep(), screens.ProgramOf().calculator().RegistersToKeep(), line);
+      Require(words.CalculatorOf().RegistersToKeep() == screens.ProgramOf().calculator().RegistersToKeep(),
+              "the words and the keys leave other registers", line);
       if (request.plain) CheckPlainNumbers(fast.output);
     }
   } else {

@@ -36,11 +36,6 @@ int MakeDirectories(const std::string& directory) {
   return stat(directory.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
 }
 
-bool SameRegisters(const CalcRegisters& a, const CalcRegisters& b) {
-  return a.register_x == b.register_x && a.stack_level == b.stack_level && a.memory_register == b.memory_register &&
-         a.lift_flag == b.lift_flag;
-}
-
 // What a file of at most the limit holds, or the reason it cannot be read.
 struct FileRead {
   bool missing = false;
@@ -183,7 +178,7 @@ void RegisterKeeper::Refuse(const std::string& problem) {
 }
 
 void RegisterKeeper::Prepare(const CalcRegisters& registers) {
-  if (prepared_ && SameRegisters(*prepared_, registers)) return;
+  if (prepared_ == registers) return;
   const int in_use = text_in_use_.load();
   const int next = in_use == 0 ? 1 : 0;
   texts_[next] = RegisterFileText(registers);

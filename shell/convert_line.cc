@@ -7,6 +7,7 @@
 
 #include "app/options.h"
 #include "ascii/ascii_case.h"
+#include "ascii/ascii_trim.h"
 #include "conversion/base_entry.h"
 #include "conversion/conversion.h"
 #include "conversion/result_lines.h"
@@ -48,7 +49,7 @@ const ValueBase& BaseOf(std::string_view value) {
 ShellAnswer ConvertLine(SilentRun& run, std::string_view line, const ShellRequest& request) {
   if (run.Screen() != SilentScreen::kConversion) throw std::invalid_argument("ConvertLine needs a conversion run");
   run.Restart();
-  const std::string_view value = TrimBlanks(line);  // " 255 " is the value 255
+  const std::string_view value = TrimmedOf(line);  // " 255 " is the value 255
   const ValueBase& base = BaseOf(value);
   std::string_view digits = value.substr(base.prefix.size());
   const std::string named = Quoted(value) + ": ";

@@ -5,6 +5,7 @@
 
 #include "app/error_messages.h"
 #include "app/raise_sites.h"
+#include "ascii/ascii_trim.h"
 #include "calculator/calculator.h"
 #include "console/program_end.h"
 #include "numtext/numtext.h"
@@ -59,7 +60,7 @@ ShellAnswer RpnRun::Line(std::string_view line, const ShellRequest& request) {
   } catch (const ProgramEnd&) {  // the fatal report
     return ShellAnswer{kExitFatalError, "", program_.FatalReport()};
   }
-  return ShellAnswer{kExitFatalError, "", std::string(TrimBlanks(program_.ShownErrorMessage()))};
+  return ShellAnswer{kExitFatalError, "", std::string(TrimmedOf(program_.ShownErrorMessage()))};
 }
 
 ShellAnswer RpnRun::Run(const ShellRequest& request) {

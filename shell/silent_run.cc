@@ -3,14 +3,9 @@
 #include <stdexcept>
 
 #include "app/options.h"
+#include "ascii/ascii_trim.h"
 
 namespace tallywick {
-
-std::string_view TrimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 SilentRun::SilentRun(SilentScreen screen)
     : screen_(screen),
@@ -48,7 +43,7 @@ ShellAnswer SilentRun::Run(const std::function<std::string(int word)>& refused) 
     case kKeysUsedUp: break;
     case kErrorShown:
       answer.status = kExitFatalError;
-      answer.message = TrimBlanks(program_->ShownErrorMessage());
+      answer.message = TrimmedOf(program_->ShownErrorMessage());
       break;
     case kKeyRefused:
       answer.status = kExitUsage;

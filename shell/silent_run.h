@@ -17,9 +17,6 @@
 
 namespace tallywick {
 
-// The text without the blanks at either end: " Out of Range " is "Out of Range".
-std::string_view TrimBlanks(std::string_view text);
-
 // The screen a line's steps begin on.
 enum class SilentScreen { kCalculator, kConversion };
 
